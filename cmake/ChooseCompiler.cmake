@@ -1,0 +1,13 @@
+# Runs before project(): picks clang unless a compiler was asked for.
+if(NOT DEFINED CMAKE_CXX_COMPILER AND NOT DEFINED ENV{CXX})
+    find_program(CARROWIND_CLANG NAMES clang++-19 clang++)
+    if(CARROWIND_CLANG)
+        set(CMAKE_CXX_COMPILER "${CARROWIND_CLANG}")
+    endif()
+endif()
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -DNDEBUG" CACHE STRING "Flags of the optimised build")
+set(CMAKE_CXX_FLAGS_SANITIZE
+    "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
+-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+    CACHE STRING "Flags of the sanitizer build")

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the sources, and runs every test in both builds.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/setup.sh
+tools/format.sh --check
+tools/check-layers.sh
+
+for preset in release sanitize; do
+    cmake --preset "$preset" --log-level=WARNING -DCARROWIND_WARNINGS_AS_ERRORS=ON
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done
