@@ -50,4 +50,18 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
+float Angle(Quaternion from, Quaternion to) {
+    constexpr float sameRotation = 0.999999f;
+    const float cosine = std::abs(glm::dot(from, to));
+    return cosine > sameRotation ? 0 : glm::degrees(2 * std::acos(cosine));
+}
+
+Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees) {
+    const float angle = Angle(current, target);
+    if (angle == 0 || angle <= maxDegrees) {
+        return target;
+    }
+    return glm::normalize(glm::slerp(current, target, maxDegrees / angle));
+}
+
 }  // namespace Engine

@@ -12,8 +12,8 @@ namespace Engine::Localization {
 /// Values for a text's placeholders: {"PERCENT", "20"} fills every {PERCENT}.
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
-/// Names the content folder. The file is read when a text is first needed; each mistake in it is logged
-/// with its line and costs only its own term.
+/// Names the content folder. The file is read when a text is first needed; mistakes in it are logged
+/// with their line. A value that is not text costs only its own term.
 void Load(const std::filesystem::path& contentFolder);
 
 bool HasTerm(std::string_view term);

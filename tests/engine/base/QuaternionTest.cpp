@@ -31,3 +31,13 @@ TEST(Quaternion, LooksAlongAnyDirectionWithoutNaN) {
     }
     EXPECT_EQ(LookRotation({}), Quaternion());
 }
+
+TEST(Quaternion, RotatesTowardsATargetTheShortWayWithoutPassingIt) {
+    const Quaternion start = FromEuler({0, 10, 0});
+    const Quaternion target = FromEuler({0, 300, 0});
+
+    EXPECT_NEAR(Angle(start, target), 70, 1e-3f);
+    EXPECT_NEAR(ToEuler(RotateTowards(start, target, 30)).y, 340, 1e-3f);
+    EXPECT_EQ(RotateTowards(start, target, 71), target);
+    EXPECT_EQ(RotateTowards(target, target, 0), target);
+}
