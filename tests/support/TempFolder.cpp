@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/storage/Files.h"
+
 TempFolder::TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "carrowind-XXXXXX";
     if (!mkdtemp(pattern.data())) {
@@ -21,4 +23,8 @@ TempFolder::~TempFolder() {
 void TempFolder::Write(const std::filesystem::path& file, std::string_view text) const {
     std::filesystem::create_directories((path / file).parent_path());
     std::ofstream(path / file, std::ios::binary) << text;
+}
+
+std::string TempFolder::Read(const std::filesystem::path& file) const {
+    return Engine::Files::Read(path / file).value();
 }

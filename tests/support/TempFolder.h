@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 /// A fresh folder that is removed, with all that is in it, when this goes.
@@ -15,6 +16,9 @@ public:
 
     /// Writes a file under the folder, making the folders on its way.
     void Write(const std::filesystem::path& file, std::string_view text) const;
+
+    /// The bytes of a file under the folder. Throws when there is none.
+    std::string Read(const std::filesystem::path& file) const;
 
 private:
     std::filesystem::path path;

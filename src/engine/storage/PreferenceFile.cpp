@@ -55,7 +55,7 @@ std::optional<PreferenceMap> ReadChecked(Database& database) {
 
 /// None when the file is missing or damaged. Throws when it cannot be read.
 std::optional<PreferenceMap> ReadIfSound(const fs::path& file) {
-    if (!fs::exists(file)) {
+    if (!Database::IsWalFile(file)) {
         return std::nullopt;
     }
     try {

@@ -13,6 +13,10 @@ namespace fs = std::filesystem;
 // This mode keeps the log's index in memory, where a full or read-only folder cannot get in its way.
 constexpr const char* lockExclusively = "PRAGMA locking_mode = EXCLUSIVE";
 
+// Two bytes of a file's header say which journal it uses.
+constexpr size_t formatOffset = 18;
+constexpr std::string_view walFormat = "\2\2";
+
 std::string UriOf(const fs::path& file) {
     std::string uri = "file://";
     for (const char character : fs::absolute(file).string()) {
@@ -90,8 +94,8 @@ Database Database::InMemory() {
 }
 
 Database Database::ForReading(const fs::path& file) {
-    // SQLite would make a log where there is none, and delete the log of an empty file.
-    if (!fs::exists(LogOf(file)) || fs::is_empty(file)) {
+    // Otherwise SQLite would make a log where there is none.
+    if (!fs::exists(LogOf(file))) {
         return {UriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY};
     }
 
@@ -108,6 +112,11 @@ Database Database::ForWriting(const fs::path& file) {
     // A commit does not wait for the disk. It survives a crash; a power cut may undo it, but never in part.
     database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     return database;
+}
+
+bool Database::IsWalFile(const fs::path& file) {
+    const std::string bytes = Files::Read(file).value_or("");
+    return bytes.size() > formatOffset && bytes.compare(formatOffset, walFormat.size(), walFormat) == 0;
 }
 
 fs::path Database::LogOf(const fs::path& file) {
@@ -128,14 +137,8 @@ std::string Database::FileImage() {
         throw Error(handle.get());
     }
 
-    // The header's two format versions say which journal the file uses.
-    constexpr size_t writeVersion = 18;
-    constexpr size_t readVersion = 19;
-    constexpr char walFormat = 2;
     std::string image(bytes.get(), bytes.get() + size);
-    image[writeVersion] = walFormat;
-    image[readVersion] = walFormat;
-    return image;
+    return image.replace(formatOffset, walFormat.size(), walFormat);
 }
 
 }  // namespace Engine::Sqlite

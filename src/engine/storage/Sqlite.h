@@ -8,7 +8,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-/// Owning wrappers of the little of SQLite that the preferences need. Every operation throws Error.
+/// Owning wrappers of the little of SQLite that the preferences need. Its failures are thrown as Error.
 namespace Engine::Sqlite {
 
 class Error : public std::runtime_error {
@@ -51,6 +51,9 @@ public:
     /// Opens an existing database in WAL mode, for this connection alone.
     static Database ForWriting(const std::filesystem::path& file);
 
+    /// Whether the file exists and its header is that of a database in WAL mode. Ask before opening: SQLite
+    /// deletes the log of an empty file, and takes an unknown format for a read-only one.
+    static bool IsWalFile(const std::filesystem::path& file);
     /// The write-ahead log that belongs to a database file.
     static std::filesystem::path LogOf(const std::filesystem::path& file);
 
