@@ -146,6 +146,23 @@ TEST_F(SaveFilesTest, AnotherPasswordStartsAfreshAndLosesNothing) {
     }
 }
 
+TEST_F(SaveFilesTest, ARecordOfAnotherShapeFailsOnceAndIsKeptWhenItIsSavedOver) {
+    Save("no list", aes);
+    const std::string original = folder.Read(file);
+    const auto loadList = [&] {
+        return SaveFiles::LoadRecord("default", aes, [](const DataNode& record) { record.Items(); });
+    };
+
+    EXPECT_THAT(loadList, FailsWith("expected a list"));
+    EXPECT_FALSE(loadList());
+    for (int save = 0; save < 3; ++save) {
+        SaveFiles::SaveRecord("default", DataNode::List({}), aes);
+    }
+    EXPECT_TRUE(loadList());
+    EXPECT_EQ(folder.Read(file + ".kept-1"s), original);
+    EXPECT_FALSE(fs::exists(folder.Path() / (file + ".kept-2"s)));
+}
+
 TEST_F(SaveFilesTest, AFileThatCouldNotBeReadIsKeptWhenItIsSavedOver) {
     Save("precious", aes);
     const std::string precious = folder.Read(file);
