@@ -1,5 +1,11 @@
 // The one precompiled header: the standard library and the two libraries that the engine shows.
+
+// std::stable_sort in libstdc++ 12 calls a function that the same library marks as deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <any>
 #include <array>
 #include <chrono>

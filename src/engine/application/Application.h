@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class DataFolderLock;
+class IClock;
+class IDevice;
+class TypeRegistry;
+
+/// What the engine asks of the machine. Whatever is left empty is served by a null back end, so an empty Host
+/// gives a headless game.
+struct Host {
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<IDevice> device;
+};
+
+/// What makes the application one game rather than another.
+struct GameDefinition {
+    std::function<void(TypeRegistry&)> registerTypes;
+    /// Runs when everything of the engine is ready, and no scene is loaded yet.
+    std::function<void()> beforeFirstScene;
+    std::string firstScene;  ///< Empty: none.
+};
+
+struct LaunchSettings {
+    GameDefinition game;
+    Host host;
+    std::vector<std::filesystem::path> contentFolders;  ///< A file in an earlier one hides a later one's.
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+};
+
+/// One run of the game, from launch to quit. There is one at a time, and nothing of it survives into the next
+/// but what it stored.
+class Application {
+public:
+    /// Launches. Throws DataFolderInUse, or DataError when the first scene cannot be loaded.
+    explicit Application(LaunchSettings settings);
+    /// Quits: pauses, tells the game, destroys every scene and stores the preferences.
+    ~Application();
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs one frame that took `realSeconds`. While the application is paused, nothing happens.
+    void Step(float realSeconds);
+
+    // Between frames. The game hears of changes only.
+    void SetFocused(bool value);
+    void SetPaused(bool value);
+    bool IsPaused() const { return isPaused; }
+
+    /// Where the player's state lives.
+    static const std::filesystem::path& DataFolder();
+
+private:
+    void Launch(const LaunchSettings& settings);
+    static void FinishFrame();
+    static void ShutDown();
+
+    std::unique_ptr<DataFolderLock> dataFolderLock;
+    bool isFocused = true;
+    bool isPaused = false;
+};
+
+}  // namespace Engine
