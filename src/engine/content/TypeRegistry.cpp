@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/base/Static.h"
 
 namespace Engine {
@@ -37,6 +39,18 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 
 const EnumInfo* TypeRegistry::FindEnum(std::string_view name) const {
     return FindOrNull(enumsByName, name);
+}
+
+EnumValue TypeRegistry::GetEnumMember(std::string_view enumName, std::string_view memberName) const {
+    const EnumInfo* type = FindEnum(enumName);
+    if (!type) {
+        throw std::invalid_argument(fmt::format("There is no enum named '{}'", enumName));
+    }
+    const std::optional<int> number = type->FindValue(memberName);
+    if (!number) {
+        throw std::invalid_argument(fmt::format("{} has no member '{}'", enumName, memberName));
+    }
+    return {*type, *number};
 }
 
 bool TypeRegistry::HasMark(const EnumInfo& type, const std::type_info& mark) const {

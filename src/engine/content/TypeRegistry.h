@@ -35,6 +35,8 @@ public:
     /// By short or full name; null when it is unknown or ambiguous.
     const TypeInfo* Find(std::string_view name) const;
     const EnumInfo* FindEnum(std::string_view name) const;
+    /// Throws std::invalid_argument for an unknown enum or member.
+    EnumValue GetEnumMember(std::string_view enumName, std::string_view memberName) const;
     bool HasMark(const EnumInfo& type, const std::type_info& mark) const;
 
     /// In the order added.
