@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/content/DataNode.h"
+#include "engine/content/Records.h"
 #include "engine/storage/SaveSettings.h"
 
 namespace Engine {
@@ -36,6 +36,22 @@ bool LoadRecord(std::string_view key, const SaveSettings& settings,
 
 /// Returns once the record is on the disk. The file's other records stay.
 void SaveRecord(std::string_view key, const DataNode& record, const SaveSettings& settings);
+
+/// The stored record, or `defaultValue` when there is none. A field that the file lacks keeps the value
+/// that T's constructor gives it.
+template <class T>
+T Load(std::string_view key, T defaultValue, const SaveSettings& settings) {
+    T loaded{};
+    if (LoadRecord(key, settings, [&loaded](const DataNode& record) { ReadRecord(record, loaded); })) {
+        return loaded;
+    }
+    return defaultValue;
+}
+
+template <class T>
+void Save(std::string_view key, const T& record, const SaveSettings& settings) {
+    SaveRecord(key, WriteRecord(record), settings);
+}
 
 bool Exists(std::string_view fileName);
 

@@ -1,5 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/BuildSettings.h"
@@ -31,6 +33,18 @@ std::string Load(const SaveSettings& settings, std::string_view key = "default")
 auto FailsWith(const std::string& text) {
     return testing::ThrowsMessage<SaveFileError>(HasSubstr(text));
 }
+
+struct Progress {
+    static void Describe(Type<Progress>& type) {
+        type.Field("ticks", &Progress::ticks);
+        type.Field("name", &Progress::name);
+        type.Field("scores", &Progress::scores);
+    }
+
+    int64_t ticks = 0;
+    std::string name;
+    std::vector<float> scores;
+};
 
 class SaveFilesTest : public testing::Test {
 protected:
@@ -146,19 +160,29 @@ TEST_F(SaveFilesTest, AnotherPasswordStartsAfreshAndLosesNothing) {
     }
 }
 
-TEST_F(SaveFilesTest, ARecordOfAnotherShapeFailsOnceAndIsKeptWhenItIsSavedOver) {
-    Save("no list", aes);
-    const std::string original = folder.Read(file);
-    const auto loadList = [&] {
-        return SaveFiles::LoadRecord("default", aes, [](const DataNode& record) { record.Items(); });
-    };
+TEST_F(SaveFilesTest, ATypedRecordComesBackExactly) {
+    EXPECT_EQ(SaveFiles::Load("default", Progress{.name = "default"}, aes).name, "default");
+    SaveFiles::Save("default", Progress{INT64_MAX, "007", {NAN, -0.0f, -INFINITY, 1.00000012f}}, aes);
+    Relaunch();
 
-    EXPECT_THAT(loadList, FailsWith("expected a list"));
-    EXPECT_FALSE(loadList());
+    const Progress loaded = SaveFiles::Load("default", Progress{.scores = {1}}, aes);
+    EXPECT_EQ(loaded.ticks, INT64_MAX);
+    EXPECT_EQ(loaded.name, "007");
+    ASSERT_THAT(loaded.scores, testing::ElementsAre(testing::IsNan(), 0.0f, -INFINITY, 1.00000012f));
+    EXPECT_TRUE(std::signbit(loaded.scores[1]));
+}
+
+TEST_F(SaveFilesTest, ARecordOfAnotherShapeFailsOnceAndIsKeptWhenItIsSavedOver) {
+    SaveFiles::Save("default", std::map<std::string, int>{{"name", 1}, {"scores", 2}}, aes);
+    const std::string original = folder.Read(file);
+    const auto loadName = [&] { return SaveFiles::Load("default", Progress{.name = "default"}, aes).name; };
+
+    EXPECT_THAT(loadName, FailsWith("scores: expected a list"));
+    EXPECT_EQ(loadName(), "default");
     for (int save = 0; save < 3; ++save) {
-        SaveFiles::SaveRecord("default", DataNode::List({}), aes);
+        SaveFiles::Save("default", Progress{.name = "new"}, aes);
     }
-    EXPECT_TRUE(loadList());
+    EXPECT_EQ(loadName(), "new");
     EXPECT_EQ(folder.Read(file + ".kept-1"s), original);
     EXPECT_FALSE(fs::exists(folder.Path() / (file + ".kept-2"s)));
 }
