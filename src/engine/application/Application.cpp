@@ -16,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace Engine {
 namespace {
@@ -103,6 +104,8 @@ void Application::Step(float realSeconds) {
     // Again, so that what this frame has made is not drawn before it has started.
     Lifecycle::RunPendingStarts();
     Lifecycle::RunLateFrame();
+
+    Layout::Update();
 
     Scheduler::Resume(Moment::EndOfFrame);
     FinishFrame();
