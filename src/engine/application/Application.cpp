@@ -16,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
@@ -106,6 +107,7 @@ void Application::Step(float realSeconds) {
     Lifecycle::RunLateFrame();
 
     Layout::Update();
+    Canvases::ForceUpdate();
 
     Scheduler::Resume(Moment::EndOfFrame);
     FinishFrame();

@@ -2,11 +2,16 @@
 
 #include "engine/content/Type.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform>();
+    types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic>();
 }
 
 }  // namespace Engine

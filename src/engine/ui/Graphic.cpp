@@ -1,0 +1,51 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/base/Log.h"
+#include "engine/content/Type.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasParts.h"
+
+namespace Engine {
+
+void Graphic::Describe(Type<Graphic>& type) {
+    type.ExecutionOrder(engineOrder);
+    type.Field("color", &Graphic::color);
+    type.Field("raycastTarget", &Graphic::isRaycastTarget);
+    type.Field("raycastPadding", &Graphic::raycastPadding);
+    type.Operation("SetColor", &Graphic::SetColor);
+    type.Operation("SetAlpha", &Graphic::SetAlpha);
+    type.Operation("SetRaycastTarget", &Graphic::SetRaycastTarget);
+}
+
+Ref<Canvas> Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>(Search::IncludeInactive);
+}
+
+const CanvasMesh& Graphic::GetMesh() {
+    if (std::exchange(isMeshDirty, false)) {
+        cachedMesh.Clear();
+        Guarded([this] { FillMesh(cachedMesh); });
+    }
+    return cachedMesh;
+}
+
+void Graphic::OnWake() {
+    if (!GetRectTransform()) {
+        throw std::logic_error(fmt::format("The graphic on {} needs a rectangle", GetObject()->Path()));
+    }
+
+    auto& graphics = CanvasParts::Edit(GetObject()).graphics;
+    std::erase(graphics, nullptr);
+    graphics.emplace_back(this);
+}
+
+void Graphic::OnEnable() {
+    // It was not told of changes to its rectangle meanwhile.
+    SetMeshDirty();
+}
+
+void Graphic::OnRectChanged() {
+    SetMeshDirty();
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasMesh.h"
+
+namespace Engine {
+
+class Canvas;
+
+/// The base of whatever a canvas draws and the pointer can hit. Graphics are drawn in hierarchy order.
+/// A subclass that overrides one of the protected callbacks here calls this class's too.
+class Graphic : public Component {
+public:
+    static void Describe(Type<Graphic>& type);
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    void SetAlpha(float value) { color.a = value; }
+
+    /// Multiplies the colour. It is a control's to set, and leaves the authored colour alone.
+    Color Tint() const { return tint; }
+    void SetTint(Color value) { tint = value; }
+
+    bool IsRaycastTarget() const { return isRaycastTarget; }
+    void SetRaycastTarget(bool value) { isRaycastTarget = value; }
+    /// Left, bottom, right, top. It narrows the area that takes the pointer; negative values widen it.
+    Vector4 RaycastPadding() const { return raycastPadding; }
+    void SetRaycastPadding(Vector4 value) { raycastPadding = value; }
+
+    /// The nearest one on or above its object.
+    Ref<Canvas> GetCanvas() const;
+
+    /// Refilled first if it is dirty.
+    const CanvasMesh& GetMesh();
+    /// What FillMesh would add has changed. A change of the rectangle does this by itself.
+    void SetMeshDirty() { isMeshDirty = true; }
+
+protected:
+    /// Adds its shapes, in the space of its RectTransform, to an empty mesh. It is called only when the mesh
+    /// is dirty and wanted, which may be never, and must not change the scene.
+    virtual void FillMesh(CanvasMesh& mesh) = 0;
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnRectChanged() override;
+
+private:
+    Color color = Color::White();
+    Color tint = Color::White();
+    bool isRaycastTarget = true;
+    Vector4 raycastPadding;
+
+    CanvasMesh cachedMesh;
+    bool isMeshDirty = true;
+};
+
+}  // namespace Engine
