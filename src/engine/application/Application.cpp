@@ -16,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -101,6 +102,7 @@ void Application::Step(float realSeconds) {
     Lifecycle::RunPendingStarts();
     Lifecycle::RunFrame();
     Scheduler::Resume(Moment::Frame);
+    Tweens::Update();
 
     // Again, so that what this frame has made is not drawn before it has started.
     Lifecycle::RunPendingStarts();
@@ -141,6 +143,7 @@ const std::filesystem::path& Application::DataFolder() {
 void Application::ShutDown() {
     Scenes::UnloadAll();
     Scheduler::StopAll();
+    Tweens::Clear();
     FinishFrame();
     Content::Close();
     Preferences::Close();

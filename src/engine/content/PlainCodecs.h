@@ -10,6 +10,11 @@
 #include "engine/content/DataNode.h"
 #include "engine/scene/Layers.h"
 
+namespace Engine {
+class AnimationCurve;
+class Gradient;
+}  // namespace Engine
+
 /// How the values that hold no references are spelled in data. Each Parse throws DataError.
 namespace Engine::Plain {
 
@@ -28,6 +33,8 @@ void Parse(const DataNode& node, Quaternion& value);
 void Parse(const DataNode& node, Color& value);
 void Parse(const DataNode& node, Rect& value);
 void Parse(const DataNode& node, LayerMask& value);
+void Parse(const DataNode& node, AnimationCurve& value);
+void Parse(const DataNode& node, Gradient& value);
 int ParseMember(const DataNode& node, const EnumInfo& type);
 int ParseLayer(const DataNode& node);
 
@@ -46,6 +53,8 @@ DataNode Spell(const Quaternion& value);
 DataNode Spell(Color value);
 DataNode Spell(const Rect& value);
 DataNode Spell(LayerMask value);
+DataNode Spell(const AnimationCurve& value);
+DataNode Spell(const Gradient& value);
 DataNode SpellMember(int value, const EnumInfo& type);
 
 }  // namespace Engine::Plain
