@@ -12,6 +12,7 @@ namespace Engine {
 class DataFolderLock;
 class IClock;
 class IDevice;
+class IGraphics;
 class TypeRegistry;
 
 /// What the engine asks of the machine. Whatever is left empty is served by a null back end, so an empty Host
@@ -19,6 +20,7 @@ class TypeRegistry;
 struct Host {
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IDevice> device;
+    std::shared_ptr<IGraphics> graphics;
 };
 
 /// What makes the application one game rather than another.

@@ -1,6 +1,9 @@
 #include "engine/application/RegisterTypes.h"
 
 #include "engine/content/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +14,7 @@ namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform>();
+    types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic>();
 }
 
