@@ -18,7 +18,7 @@
 #include "engine/storage/SaveFiles.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvases.h"
-#include "engine/ui/layout/Layout.h"
+#include "engine/ui/Pointer.h"
 
 namespace Engine {
 namespace {
@@ -99,6 +99,8 @@ void Application::Step(float realSeconds) {
         Scheduler::Resume(Moment::PhysicsStep);
     }
 
+    Pointer::Update();
+
     Lifecycle::RunPendingStarts();
     Lifecycle::RunFrame();
     Scheduler::Resume(Moment::Frame);
@@ -108,7 +110,6 @@ void Application::Step(float realSeconds) {
     Lifecycle::RunPendingStarts();
     Lifecycle::RunLateFrame();
 
-    Layout::Update();
     Canvases::ForceUpdate();
 
     Scheduler::Resume(Moment::EndOfFrame);

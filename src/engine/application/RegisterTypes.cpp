@@ -9,6 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
 
 namespace Engine {
 
@@ -16,6 +19,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform>();
     types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic>();
+    types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Mask, RectMask>();
 }
 
 }  // namespace Engine

@@ -23,6 +23,11 @@ struct Rect {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
 
+    /// With its left, bottom, right and top edge moved inwards by these amounts.
+    Rect Inset(Vector4 edges) const {
+        return {min + Vector2(edges.x, edges.y), max - Vector2(edges.z, edges.w)};
+    }
+
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

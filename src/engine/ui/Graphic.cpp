@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Type.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayer.h"
 #include "engine/ui/CanvasParts.h"
 
 namespace Engine {
@@ -19,6 +19,16 @@ void Graphic::Describe(Type<Graphic>& type) {
 
 Ref<Canvas> Graphic::GetCanvas() const {
     return GetComponentInParent<Canvas>(Search::IncludeInactive);
+}
+
+bool Graphic::IsVisible() {
+    const Ref<Canvas> head = CanvasLayer::HeadOf(GetObject());
+    if (!head || !IsActiveAndEnabled()) {
+        return false;
+    }
+
+    const CanvasLayer layer(head);
+    return layer.Shows(*this, layer.Around(GetObject()));
 }
 
 const CanvasMesh& Graphic::GetMesh() {

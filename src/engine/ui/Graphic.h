@@ -32,6 +32,10 @@ public:
     /// The nearest one on or above its object.
     Ref<Canvas> GetCanvas() const;
 
+    /// Whether any of it reaches the screen: not if it is switched off, faded out, at scale zero, empty,
+    /// masked away or beyond the edge. What is drawn over it does not count.
+    bool IsVisible();
+
     /// Refilled first if it is dirty.
     const CanvasMesh& GetMesh();
     /// What FillMesh would add has changed. A change of the rectangle does this by itself.
