@@ -5,6 +5,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/text/Font.h"
+#include "engine/text/InputField.h"
+#include "engine/text/RichText.h"
+#include "engine/text/SpriteSet.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,6 +22,7 @@ namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform>();
+    types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
     types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Mask, RectMask>();
