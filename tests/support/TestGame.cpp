@@ -12,6 +12,8 @@ TestGame::TestGame(std::function<void(TypeRegistry&)> registerTypes) {
     settings.game.registerTypes = std::move(registerTypes);
     settings.host.clock = clock;
     settings.host.device = device;
+    settings.host.sound = sound;
+    settings.host.haptics = haptics;
     settings.contentFolders = {folder.Path() / "content", CARROWIND_CONTENT_FOLDER};
     settings.dataFolder = folder.Path() / "data";
     Relaunch();

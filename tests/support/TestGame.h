@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "engine/application/Application.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Component.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
+#include "engine/services/Haptics.h"
 #include "support/TempFolder.h"
 
 /// A headless application that a test steps by hand. It has a data folder of its own, and sees the game's
@@ -59,6 +61,8 @@ public:
 
     const std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     const std::shared_ptr<Engine::FakeDevice> device = std::make_shared<Engine::FakeDevice>();
+    const std::shared_ptr<Engine::FakeSoundDevice> sound = std::make_shared<Engine::FakeSoundDevice>();
+    const std::shared_ptr<Engine::FakeHapticDevice> haptics = std::make_shared<Engine::FakeHapticDevice>();
 
 private:
     TempFolder folder;

@@ -1,6 +1,7 @@
 #include "engine/application/Application.h"
 
 #include "engine/application/RegisterTypes.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Static.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/Localization.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -34,6 +36,12 @@ void Connect(const Host& host) {
     }
     if (host.device) {
         Device::Use(host.device);
+    }
+    if (host.sound) {
+        Audio::Use(host.sound);
+    }
+    if (host.haptics) {
+        Haptics::Use(host.haptics);
     }
 }
 
@@ -62,6 +70,7 @@ Application::~Application() {
 
 void Application::Launch(const LaunchSettings& settings) {
     Connect(settings.host);
+    Screen::SetSize(settings.screenSize);
     Random::Seed(settings.seed);
 
     *currentDataFolder = settings.dataFolder;
@@ -109,6 +118,7 @@ void Application::Step(float realSeconds) {
     // Again, so that what this frame has made is not drawn before it has started.
     Lifecycle::RunPendingStarts();
     Lifecycle::RunLateFrame();
+    Audio::Update();
 
     Canvases::ForceUpdate();
 
@@ -131,6 +141,8 @@ void Application::SetFocused(bool value) {
 
 void Application::SetPaused(bool value) {
     if (value != std::exchange(isPaused, value)) {
+        Haptics::Stop();
+        Audio::SetSuspended(value);
         Lifecycle::TellApplicationPause(value);
         // No frame may ever follow a pause.
         Preferences::Commit();
@@ -146,6 +158,7 @@ void Application::ShutDown() {
     Scheduler::StopAll();
     Tweens::Clear();
     FinishFrame();
+    Haptics::Release();
     Content::Close();
     Preferences::Close();
     ResetStatics();

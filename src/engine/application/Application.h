@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
+
 namespace Engine {
 
 class DataFolderLock;
 class IClock;
 class IDevice;
+class IHapticDevice;
+class ISoundDevice;
 class IGraphics;
 class TypeRegistry;
 
@@ -20,6 +24,8 @@ class TypeRegistry;
 struct Host {
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IDevice> device;
+    std::shared_ptr<ISoundDevice> sound;
+    std::shared_ptr<IHapticDevice> haptics;
     std::shared_ptr<IGraphics> graphics;
 };
 
@@ -36,6 +42,7 @@ struct LaunchSettings {
     Host host;
     std::vector<std::filesystem::path> contentFolders;  ///< A file in an earlier one hides a later one's.
     std::filesystem::path dataFolder;
+    Vector2Int screenSize = Screen::defaultSize;
     uint64_t seed = 1;
 };
 

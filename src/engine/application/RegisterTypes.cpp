@@ -1,5 +1,7 @@
 #include "engine/application/RegisterTypes.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +25,7 @@ namespace Engine {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform>();
     types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
+    types.Add<AudioClip, AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
     types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Mask, RectMask>();

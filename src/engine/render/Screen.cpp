@@ -6,7 +6,7 @@ namespace Engine::Screen {
 namespace {
 
 struct Surface {
-    Vector2Int size{540, 960};
+    Vector2Int size = defaultSize;
     Pacing pacing;
 };
 

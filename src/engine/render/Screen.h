@@ -5,7 +5,9 @@
 /// The surface that the game is shown on. Screen points are pixels from its bottom left corner.
 namespace Engine::Screen {
 
-/// At least 1 x 1; 540 x 960 until the host says otherwise.
+inline constexpr Vector2Int defaultSize{540, 960};
+
+/// At least 1 x 1.
 Vector2Int Size();
 /// For the host, between frames.
 void SetSize(Vector2Int pixels);
