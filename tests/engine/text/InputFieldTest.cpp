@@ -35,10 +35,14 @@ protected:
         game.Step();
     }
 
+    // These outlast the game, whose end also ends any editing.
+    std::vector<std::string> changes;
+    std::vector<std::string> endings;
+
     TestGame game;
     const Ref<InputField> field = game.Spawn<InputField>(R"(
         rect: stretch
-        components: [Canvas, CanvasGroup]
+        components: [Canvas, CanvasGroup, GraphicRaycaster]
         children:
           - name: Field
             rect: {size: [300, 100]}
@@ -50,8 +54,6 @@ protected:
     )");
     const Ref<TextGraphic> label = field->GetComponentsInChildren<TextGraphic>()[0];
     const Ref<TextGraphic> hint = field->GetComponentsInChildren<TextGraphic>()[1];
-    std::vector<std::string> changes;
-    std::vector<std::string> endings;
 };
 
 TEST_F(InputFieldTest, ValidatesAndLimitsByCharacter) {
@@ -80,6 +82,22 @@ TEST_F(InputFieldTest, EditsAtTheCaretAndShowsTagsAsTyped) {
     const size_t withCaret = label->GetMesh().Vertices().size();
     game.Wait(0.6f);
     EXPECT_EQ(label->GetMesh().Vertices().size(), withCaret - 4);
+}
+
+TEST_F(InputFieldTest, ATapBeginsThenPlacesTheCaretAndOneElsewhereEnds) {
+    field->SetText("abcd");
+    const Vector2 afterFirstLetter =
+        ScreenSpace::FromLocal(label->GetRectTransform(), label->GetLayout().pens[1]);
+    game.Tap(afterFirstLetter);
+    Type("1");
+    game.Tap(ScreenSpace::FromLocal(label->GetRectTransform(), label->GetLayout().pens[1]));
+    Type("2");
+    game.Tap({1, 1});
+    EXPECT_THAT(endings, ElementsAre("a2bcd1"));
+
+    field->GetComponentInParent<CanvasGroup>()->SetInteractable(false);
+    game.Tap(afterFirstLetter);
+    EXPECT_FALSE(field->IsEditing());
 }
 
 TEST_F(InputFieldTest, EndsOnceByReturnEscapeOrBeingHidden) {
