@@ -15,8 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 
@@ -27,8 +27,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
     types.Add<AudioClip, AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
     types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
-    types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic>();
-    types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Mask, RectMask>();
+    types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Image, Mask, RectMask>();
 }
 
 }  // namespace Engine

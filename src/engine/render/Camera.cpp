@@ -47,6 +47,23 @@ const std::vector<Ref<Camera>>& Camera::Enabled() {
     return enabled->All();
 }
 
+std::vector<Ref<Camera>> Camera::DrawOrder() {
+    Ref<Camera> base;
+    for (const Ref<Camera> camera : Enabled()) {
+        if (!camera->isOverlay && (!base || camera->priority >= base->priority)) {
+            base = camera;
+        }
+    }
+    if (!base) {
+        return {};
+    }
+
+    std::vector<Ref<Camera>> order{base};
+    std::ranges::copy_if(base->stack, std::back_inserter(order),
+                         [](Ref<Camera> overlay) { return overlay && overlay->IsActiveAndEnabled(); });
+    return order;
+}
+
 float Camera::OrthographicSize() const {
     return std::max(orthographicSize, minimumWidth / 2 / Aspect());
 }

@@ -24,6 +24,8 @@ public:
     /// The first enabled camera with `main: true`, or none.
     static Ref<Camera> Main();
     static const std::vector<Ref<Camera>>& Enabled();
+    /// The cameras that make the picture: the one that covers the others, then the enabled ones of its stack.
+    static std::vector<Ref<Camera>> DrawOrder();
 
     bool IsOrthographic() const { return isOrthographic; }
     void SetOrthographic(bool value) { isOrthographic = value; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Type.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasParts.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,6 +13,8 @@ namespace Engine {
 void Canvas::Describe(Type<Canvas>& type) {
     type.ExecutionOrder(engineOrder);
     type.Field("space", &Canvas::space);
+    type.Field("camera", &Canvas::camera);
+    type.Field("planeDistance", &Canvas::planeDistance);
     type.Field("overrideSorting", &Canvas::overridesSorting);
     type.Field("sortingOrder", &Canvas::sortingOrder);
     type.Field("additionalShaderChannels", &Canvas::additionalShaderChannels);
@@ -29,12 +32,35 @@ Ref<Canvas> Canvas::Root() const {
 }
 
 Canvas::Space Canvas::GetSpace() const {
-    return Root()->space;
+    const Canvas& root = *Root();
+    return root.space == Space::Camera && !root.camera ? Space::Overlay : root.space;
 }
 
 void Canvas::SetSpace(Space value) {
     space = value;
     Fit();
+}
+
+void Canvas::SetCamera(Ref<Camera> value) {
+    camera = value;
+    Fit();
+}
+
+void Canvas::SetPlaneDistance(float value) {
+    planeDistance = value;
+    Fit();
+}
+
+Ref<Camera> Canvas::ViewCamera() const {
+    const Canvas& root = *Root();
+    if (root.space == Space::World && !root.camera) {
+        for (const Ref<Camera> shown : Camera::DrawOrder()) {
+            if (shown->CullingMask().Contains(GetObject()->Layer())) {
+                return shown;
+            }
+        }
+    }
+    return root.space == Space::Overlay ? nullptr : root.camera;
 }
 
 float Canvas::ScaleFactor() const {
@@ -49,7 +75,13 @@ void Canvas::Fit() {
         return;
     }
 
-    Place({Vector2(Screen::Size()) * 0.5f, 0}, Quaternion(), 1);
+    const Vector2 screenSize = Screen::Size();
+    if (space == Space::Camera && camera) {
+        Place(camera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance}), camera->GetTransform()->Rotation(),
+              camera->ViewSizeAt(planeDistance).y / screenSize.y);
+    } else {
+        Place({screenSize * 0.5f, 0}, Quaternion(), 1);
+    }
 }
 
 /// Touches only what is out of place, so that a canvas at rest keeps its children's matrices.

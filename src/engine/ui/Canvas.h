@@ -23,6 +23,15 @@ public:
     Space GetSpace() const;
     void SetSpace(Space value);
 
+    /// The camera that a camera canvas stands in front of, or that a world canvas is pointed at through.
+    Ref<Camera> GetCamera() const { return camera; }
+    void SetCamera(Ref<Camera> value);
+    float PlaneDistance() const { return planeDistance; }
+    void SetPlaneDistance(float value);
+    /// The root's camera; for a world canvas without one, the first that shows its layer. None for an
+    /// overlay.
+    Ref<Camera> ViewCamera() const;
+
     /// Screen pixels to one unit of the root; 1 for a world canvas.
     float ScaleFactor() const;
 
@@ -51,6 +60,8 @@ private:
     void Place(Vector3 position, Quaternion rotation, float unitsPerPixel);
 
     Space space = Space::Overlay;
+    Ref<Camera> camera;
+    float planeDistance = 1;
     bool overridesSorting = false;
     int sortingOrder = 0;
     int additionalShaderChannels = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Numbers.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -49,6 +50,7 @@ std::optional<uint8_t> ClaimSlot(CanvasBatch& batch, Ref<Texture> texture) {
 void CanvasBatcher::Fill(const CanvasLayer& layer, CanvasDrawList& list) {
     const Canvas& head = *layer.Head();
     list.space = head.GetSpace();
+    list.camera = head.ViewCamera();
     list.layer = head.GetObject()->Layer();
     list.vertices.clear();
     list.indices.clear();
@@ -66,6 +68,16 @@ void CanvasBatcher::Visit(Graphic& graphic, const Surroundings& around) {
     Style style{.batch = {.clip = around.clip, .maskDepth = around.maskDepth},
                 .color = graphic.GetColor() * graphic.Tint()};
     style.color.a *= around.alpha;
+
+    // What a plain or a grey material does fits in the vertices, which keeps it in the batch.
+    const Ref<Material> material = graphic.GetMaterial();
+    const ShaderPass::Shading shading = material->GetShader().passes.front().shading;
+    style.isGrey = shading == ShaderPass::Shading::CanvasGrey;
+    if (style.isGrey || shading == ShaderPass::Shading::Canvas) {
+        style.color = style.color * material->GetColor();
+    } else {
+        style.batch.material = material;
+    }
     Add(graphic, style);
 }
 

@@ -1,7 +1,8 @@
 #include "engine/ui/CanvasLayer.h"
 
-#include <limits>
+#include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasParts.h"
@@ -28,10 +29,11 @@ Graphic* MaskShape(const CanvasParts& parts) {
     return nullptr;
 }
 
-Rect FullWindow(Canvas::Space space) {
-    // Any camera may see a world canvas, so no one screen rectangle bounds it.
-    const Vector2 far(std::numeric_limits<float>::max());
-    return space == Canvas::Space::World ? Rect{-far, far} : Rect{{}, Screen::Size()};
+/// The screen; nothing for a canvas whose camera is not drawing.
+Rect FullWindow(const Canvas& canvas) {
+    const bool isSeen = canvas.GetSpace() == Canvas::Space::Overlay ||
+                        std::ranges::count(Camera::DrawOrder(), canvas.ViewCamera());
+    return isSeen ? Rect{{}, Screen::Size()} : Rect();
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ Ref<Canvas> CanvasLayer::HeadOf(Ref<SceneObject> object) {
 }
 
 CanvasLayer::CanvasLayer(Ref<Canvas> head)
-    : head(head), view(CanvasView::Of(head->GetObject())), fullWindow(FullWindow(head->GetSpace())) {}
+    : head(head), view(CanvasView::Of(head->GetObject())), fullWindow(FullWindow(*head)) {}
 
 void CanvasLayer::Walk(Visitor& visitor) const {
     Walk(*head->GetObject(), Around(head->GetObject()), visitor);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
 namespace Engine {
 namespace {
 
@@ -10,8 +13,17 @@ constexpr float smallestW = 1e-6f;
 
 }  // namespace
 
-CanvasView CanvasView::Of(Ref<SceneObject> /*object*/) {
-    return {};
+CanvasView CanvasView::Of(Ref<SceneObject> object) {
+    const Ref<Canvas> canvas = object->GetComponentInParent<Canvas>(Search::IncludeInactive);
+    const Ref<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
+
+    CanvasView view;
+    if (camera) {
+        const Vector2 half = Vector2(camera->PixelSize()) * 0.5f;
+        const Matrix4 cubeToScreen({half.x, 0, 0, 0}, {0, half.y, 0, 0}, {0, 0, 1, 0}, {half, 0, 1});
+        view.worldToScreen = cubeToScreen * camera->Projection() * camera->WorldToView();
+    }
+    return view;
 }
 
 Vector2 CanvasView::ToScreen(const Matrix4& localToWorld, Vector2 point) const {

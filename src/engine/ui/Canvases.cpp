@@ -1,8 +1,10 @@
 #include "engine/ui/Canvases.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/Static.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/Layout.h"
@@ -42,20 +44,28 @@ private:
 };
 
 /// Lower is further back.
-auto DepthOf(Ref<Canvas> canvas) {
-    const bool isOverlay = canvas->GetSpace() == Canvas::Space::Overlay;
-    return std::tuple(isOverlay, canvas->SortingOrder());
+using Depth = std::tuple<ptrdiff_t, bool, int, float>;
+
+Depth DepthOf(Ref<Canvas> canvas) {
+    // An overlay has no camera, and so comes after them all.
+    const std::vector<Ref<Camera>> cameras = Camera::DrawOrder();
+    const Ref<Camera> camera = canvas->ViewCamera();
+    const auto cameraPlace = std::ranges::find(cameras, camera) - cameras.begin();
+
+    const bool isInWorld = canvas->GetSpace() == Canvas::Space::World;
+    const float distance =
+        camera ? camera->WorldToViewportPoint(canvas->Root()->GetTransform()->Position()).z : 0;
+    return std::tuple(cameraPlace, !isInWorld, canvas->SortingOrder(), isInWorld ? -distance : 0);
 }
 
 /// The canvases that head a layer, back to front.
-std::vector<Ref<Canvas>> SortedHeads() {
-    std::vector<Ref<Canvas>> heads;
+std::multimap<Depth, Ref<Canvas>> SortedHeads() {
+    std::multimap<Depth, Ref<Canvas>> heads;
     for (const Ref<Canvas> canvas : *awake) {
         if (canvas && canvas->IsActiveAndEnabled() && CanvasLayer::HeadOf(canvas->GetObject()) == canvas) {
-            heads.push_back(canvas);
+            heads.emplace(DepthOf(canvas), canvas);
         }
     }
-    std::ranges::stable_sort(heads, {}, DepthOf);
     return heads;
 }
 
@@ -73,11 +83,11 @@ void ForceUpdate() {
 }
 
 std::span<const CanvasDrawList> BuildDrawLists() {
-    const std::vector<Ref<Canvas>> heads = SortedHeads();
+    const auto heads = SortedHeads();
     drawLists->resize(std::max(drawLists->size(), heads.size()));
 
     size_t used = 0;
-    for (const Ref<Canvas> head : heads) {
+    for (const auto& [depth, head] : heads) {
         CanvasDrawList& list = (*drawLists)[used];
         CanvasBatcher::Fill(CanvasLayer(head), list);
         used += list.batches.empty() ? 0 : 1;
@@ -87,7 +97,7 @@ std::span<const CanvasDrawList> BuildDrawLists() {
 
 std::vector<Ref<Graphic>> RaycastAll(Vector2 screenPoint) {
     std::vector<Ref<Graphic>> hits;
-    for (const Ref<Canvas> head : SortedHeads()) {
+    for (const auto& [depth, head] : SortedHeads()) {
         const CanvasLayer layer(head);
         HitFinder finder(layer.View(), screenPoint, hits);
         layer.Walk(finder);

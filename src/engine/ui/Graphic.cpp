@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Type.h"
+#include "engine/render/Material.h"
 #include "engine/ui/CanvasLayer.h"
 #include "engine/ui/CanvasParts.h"
 
@@ -10,11 +11,20 @@ namespace Engine {
 void Graphic::Describe(Type<Graphic>& type) {
     type.ExecutionOrder(engineOrder);
     type.Field("color", &Graphic::color);
+    type.Field("material", &Graphic::material);
     type.Field("raycastTarget", &Graphic::isRaycastTarget);
     type.Field("raycastPadding", &Graphic::raycastPadding);
     type.Operation("SetColor", &Graphic::SetColor);
     type.Operation("SetAlpha", &Graphic::SetAlpha);
     type.Operation("SetRaycastTarget", &Graphic::SetRaycastTarget);
+}
+
+Ref<Material> Graphic::GetMaterial() const {
+    return material ? Ref(material) : Material::DefaultUI();
+}
+
+void Graphic::SetMaterial(Ref<Material> value) {
+    material = value.Share();
 }
 
 Ref<Canvas> Graphic::GetCanvas() const {

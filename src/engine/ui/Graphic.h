@@ -17,11 +17,17 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
+    float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
 
     /// Multiplies the colour. It is a control's to set, and leaves the authored colour alone.
     Color Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }
+
+    /// Its own, or else Material::DefaultUI. Any but a plain or a grey UI material costs a draw call.
+    Ref<Material> GetMaterial() const;
+    /// It shares in owning a material that was copied at run time. None restores the default.
+    void SetMaterial(Ref<Material> value);
 
     bool IsRaycastTarget() const { return isRaycastTarget; }
     void SetRaycastTarget(bool value) { isRaycastTarget = value; }
@@ -53,6 +59,7 @@ protected:
 private:
     Color color = Color::White();
     Color tint = Color::White();
+    std::shared_ptr<Material> material;
     bool isRaycastTarget = true;
     Vector4 raycastPadding;
 
