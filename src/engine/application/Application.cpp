@@ -1,5 +1,6 @@
 #include "engine/application/Application.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/application/RegisterTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/base/Static.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/routines/Time.h"
 #include "engine/scene/Lifecycle.h"
@@ -114,6 +116,8 @@ void Application::Step(float realSeconds) {
     Lifecycle::RunFrame();
     Scheduler::Resume(Moment::Frame);
     Tweens::Update();
+    Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
 
     // Again, so that what this frame has made is not drawn before it has started.
     Lifecycle::RunPendingStarts();

@@ -1,11 +1,15 @@
 #include "engine/application/RegisterTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleGraphic.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Font.h"
 #include "engine/text/InputField.h"
@@ -24,6 +28,7 @@ namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform>();
+    types.Add<Animator, AnimatorController, LineRenderer, ParticleGraphic, ParticleSystem>();
     types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
     types.Add<AudioClip, AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
     types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
