@@ -59,8 +59,11 @@ std::vector<Ref<Camera>> Camera::DrawOrder() {
     }
 
     std::vector<Ref<Camera>> order{base};
-    std::ranges::copy_if(base->stack, std::back_inserter(order),
-                         [](Ref<Camera> overlay) { return overlay && overlay->IsActiveAndEnabled(); });
+    for (const Ref<Camera> overlay : base->stack) {
+        if (overlay && overlay->IsActiveAndEnabled() && std::ranges::count(order, overlay) == 0) {
+            order.push_back(overlay);
+        }
+    }
     return order;
 }
 
