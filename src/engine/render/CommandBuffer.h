@@ -15,7 +15,8 @@ class Renderer;
 /// Drawing into textures, recorded once and run by a camera each frame before it draws its opaque objects.
 class CommandBuffer {
 public:
-    static constexpr int allPasses = -1;
+    /// Not -1, which is what Shader::FindPass gives for a pass that is not there, and which draws nothing.
+    static constexpr int allPasses = -2;
 
     struct GetTarget {
         int id;

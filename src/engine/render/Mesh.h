@@ -1,25 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/object/Asset.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/MeshPart.h"
 
 namespace Engine {
 
-/// A shape to draw.
+/// A shape to draw: authored as an assembly of parts, which is built when first needed, or given at run time.
 class Mesh : public Asset {
 public:
+    /// A box that stands in for some of the mesh when its shadow is drawn.
+    struct ShadowBox {
+        Matrix4 placement;  ///< Of a cube from -1 to 1.
+        bool isRound = false;
+    };
+
     static void Describe(Type<Mesh>& type);
 
     Mesh() = default;
     explicit Mesh(MeshData data);
 
-    const MeshData& Data() const { return data; }
+    const MeshData& Data() const { return Built().data; }
     /// Throws as MeshData::Validate does, and is then unchanged.
     void SetData(MeshData value);
     /// In its own space.
-    Bounds GetBounds() const { return bounds; }
+    Bounds GetBounds() const { return Built().bounds; }
+    const std::vector<ShadowBox>& ShadowBoxes() const { return Built().shadowBoxes; }
 
     /// Whether its author lets the game build on its data.
     bool IsReadable() const { return isReadable; }
@@ -27,10 +35,18 @@ public:
     uint32_t Version() const { return version; }
 
 private:
+    struct Geometry {
+        MeshData data;
+        Bounds bounds;
+        std::vector<ShadowBox> shadowBoxes;
+    };
+
+    const Geometry& Built() const;
+
+    std::vector<MeshPart> parts;
     bool isReadable = true;
 
-    MeshData data;
-    Bounds bounds;
+    mutable std::optional<Geometry> geometry;
     uint32_t version = 0;
 };
 

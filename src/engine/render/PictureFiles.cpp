@@ -57,14 +57,17 @@ std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
     return numbers;
 }
 
-Vector2 SvgSize(std::string_view text) {
+std::string_view RootTag(std::string_view text) {
     const size_t start = text.find("<svg");
     const size_t end = text.find('>', start);
     if (end == std::string_view::npos) {
         throw std::runtime_error("it is not an SVG picture");
     }
+    return text.substr(start, end - start);
+}
 
-    const std::string_view tag = text.substr(start, end - start + 1);
+Vector2 SvgSize(std::string_view text) {
+    const std::string_view tag = RootTag(text);
     const std::vector<float> width = NumbersOf(tag, "width");
     const std::vector<float> height = NumbersOf(tag, "height");
     if (!width.empty() && !height.empty()) {
@@ -96,16 +99,28 @@ Vector2 SizeOf(std::string_view bytes, bool isScalable) {
     return size;
 }
 
-Surface Decode(const std::string& bytes, bool isScalable, float scale) {
+/// The library's own scaling rounds the height up, and leaves the last row partly empty. So the picture is
+/// told to fill a whole number of pixels; of two attributes with one name, the later counts.
+std::string Resized(std::string svg, Vector2 size, float scale) {
+    const Vector2 wanted = size * std::min(scale, largestSide / std::max(size.x, size.y));
+    const std::string_view tag = RootTag(svg);
+    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
+                                         std::max(RoundToInt(wanted.x), 1), std::max(RoundToInt(wanted.y), 1));
+    if (NumbersOf(tag, "viewBox").size() != 4) {
+        attributes += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
+    }
+    return svg.insert(tag.data() - svg.data() + tag.size() - (tag.ends_with('/') ? 1 : 0), attributes);
+}
+
+Surface Decode(std::string bytes, bool isScalable, float scale) {
     const Vector2 size = SizeOf(bytes, isScalable);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
-    if (!isScalable) {
-        return Own(IMG_LoadPNG_RW(source.get()));
+    if (isScalable) {
+        bytes = Resized(std::move(bytes), size, scale);
     }
 
-    const Vector2 wanted = size * std::min(scale, largestSide / std::max(size.x, size.y));
-    return Own(IMG_LoadSizedSVG_RW(source.get(), std::max(RoundToInt(wanted.x), 1), 0));
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    return Own(isScalable ? IMG_LoadSVG_RW(source.get()) : IMG_LoadPNG_RW(source.get()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 /// SVG and PNG files. Each function throws std::runtime_error when the file is missing, broken or unwritable.
 namespace Engine::PictureFiles {
 
-/// No picture is wider or higher than this, the least that every GL ES 3 device can hold.
+/// No scalable picture comes out wider or higher than this, the least that every GL ES 3 device can hold.
 inline constexpr int largestSide = 2048;
 
 /// Whether the file can be drawn at any size.
