@@ -1,0 +1,71 @@
+#include "host/gl/GlShadowMap.h"
+
+#include <GLES3/gl3.h>
+
+#include "host/gl/GlShaders.h"
+
+namespace Engine {
+namespace {
+
+constexpr int mapWidth = 256;
+constexpr int mapHeight = 384;
+constexpr int textureUnit = 1;
+
+/// The corner, and one over the size. A rim stays empty, since all that lies outside reads the edge.
+Vector4 Covering(const Rect& area) {
+    const Vector2 rim = area.Size() * 0.01f;
+    return {area.min - rim, 1.0f / (area.Size() + 2.0f * rim)};
+}
+
+}  // namespace
+
+GlShadowMap::GlShadowMap(GlDevice& device) : device(device) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, mapWidth, mapHeight);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+
+    const Vector2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
+    square.Fill(corners, {{0, 2, 0}}, triangles);
+}
+
+void GlShadowMap::Draw(const Shadows& shadows) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, mapWidth, mapHeight);
+    GlDevice::Clear({});
+
+    GlDevice::SetDepth(GlDevice::Depth::Ignore);
+    GlDevice::SetFaces(GlDevice::Faces::Both);
+    // Where shadows overlap, it is no darker than in one.
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+
+    device.Use(GlShaders::shadow).Set("shadowArea", Covering(shadows.area));
+    square.Bind();
+    blobs.Fill(shadows.blobs);
+    blobs.FeedInstances({{1, 4, offsetof(ShadowBlob, center)},
+                         {2, 4, offsetof(ShadowBlob, halfSize)},
+                         {3, 4, offsetof(ShadowBlob, cornerRadius)}},
+                        0);
+    device.Draw(0, square.IndexCount(), static_cast<int>(shadows.blobs.size()));
+}
+
+void GlShadowMap::Supply(GlProgram& program, const RenderFrame& frame) const {
+    glActiveTexture(GL_TEXTURE0 + textureUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+
+    const Color shade = frame.lighting.shadowColor;
+    // It fades out over the quarter unit above each height, and must be gone where the flying casters begin.
+    const Vector2 heights(frame.lighting.floorHeight, frame.lighting.flightHeight - 0.25f);
+    program.SetTextureUnit("shadowMap", textureUnit);
+    program.Set("shadowArea", Covering(frame.shadows.area));
+    program.Set("shadowSlant", frame.shadows.slant);
+    program.Set("shadowHeights", heights);
+    program.Set("shadowLoss", (1.0f - Vector3(shade.r, shade.g, shade.b)) * shade.a);
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/RenderFrame.h"
+#include "host/gl/GlDevice.h"
+
+namespace Engine {
+
+/// The frame's shadows in one small texture: red for the floor, green for what stands on it.
+class GlShadowMap {
+public:
+    explicit GlShadowMap(GlDevice& device);
+
+    /// Leaves its own framebuffer bound.
+    void Draw(const Shadows& shadows);
+    /// Gives a program with SHADOWED all that it reads.
+    void Supply(GlProgram& program, const RenderFrame& frame) const;
+
+private:
+    GlDevice& device;
+    GlObject texture{GlObject::Kind::Texture};
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
+    GlVertexArray square;
+    GlBuffer blobs;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "host/gl/GlObject.h"
+
+namespace Engine {
+
+/// Colour, depth and stencil to draw into, off the screen.
+class GlTarget {
+public:
+    /// With `samples` 0, one for each pixel.
+    GlTarget(Vector2Int size, int samples);
+
+    Vector2Int Size() const { return size; }
+    void DrawInto() const;
+
+    /// Copies the colour into the framebuffer that is being drawn into.
+    void CopyTo(Vector2Int corner) const;
+    /// Waits for the drawing to end. The picture is opaque.
+    Bitmap Read() const;
+
+private:
+    Vector2Int size;
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
+    GlObject color{GlObject::Kind::Renderbuffer};
+    GlObject depthAndStencil{GlObject::Kind::Renderbuffer};
+};
+
+}  // namespace Engine

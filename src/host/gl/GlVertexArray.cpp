@@ -1,0 +1,35 @@
+#include "host/gl/GlVertexArray.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+void GlBuffer::FillBytes(std::span<const std::byte> bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_DYNAMIC_DRAW);
+}
+
+void GlBuffer::Feed(GlAttributes attributes, int first, unsigned divisor) const {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (const auto& [location, count, offset, type] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type == GlAttribute::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                              type == GlAttribute::Type::Fraction, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(offset + first * stride));
+        glVertexAttribDivisor(location, divisor);
+    }
+}
+
+void GlVertexArray::Bind() const {
+    glBindVertexArray(array);
+}
+
+void GlVertexArray::FillIndices(std::span<const uint32_t> triangles) {
+    Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                 GL_DYNAMIC_DRAW);
+    indexCount = static_cast<int>(triangles.size());
+}
+
+}  // namespace Engine

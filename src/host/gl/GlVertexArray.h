@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "host/gl/GlObject.h"
+
+namespace Engine {
+
+/// One input of a vertex shader, and where it lies in a vertex.
+struct GlAttribute {
+    enum class Type {
+        Float,
+        Fraction,  ///< Bytes, read from 0 to 1.
+        Byte,      ///< Bytes, read from 0 to 255.
+    };
+
+    unsigned location;
+    int count;
+    size_t offset;
+    Type type = Type::Float;
+};
+
+using GlAttributes = std::initializer_list<GlAttribute>;
+
+/// A buffer of vertices or of instances.
+class GlBuffer {
+public:
+    template <class Items>
+    void Fill(const Items& items) {
+        stride = sizeof(items[0]);
+        FillBytes(std::as_bytes(std::span(items)));
+    }
+
+    // These feed the vertex array that is bound.
+    void FeedVertices(GlAttributes attributes) const { Feed(attributes, 0, 0); }
+    void FeedInstances(GlAttributes attributes, int first) const { Feed(attributes, first, 1); }
+
+private:
+    void FillBytes(std::span<const std::byte> bytes);
+    void Feed(GlAttributes attributes, int first, unsigned divisor) const;
+
+    GlObject buffer{GlObject::Kind::Buffer};
+    size_t stride = 0;
+};
+
+/// Vertices with the triangles that join them.
+class GlVertexArray {
+public:
+    /// Leaves it bound.
+    template <class Vertices>
+    void Fill(const Vertices& items, GlAttributes attributes, std::span<const uint32_t> triangles) {
+        FillIndices(triangles);
+        vertices.Fill(items);
+        vertices.FeedVertices(attributes);
+    }
+
+    void Bind() const;
+    int IndexCount() const { return indexCount; }
+
+private:
+    void FillIndices(std::span<const uint32_t> triangles);
+
+    GlObject array{GlObject::Kind::VertexArray};
+    GlBuffer vertices;
+    GlObject indices{GlObject::Kind::Buffer};
+    int indexCount = 0;
+};
+
+}  // namespace Engine
