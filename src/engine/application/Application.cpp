@@ -8,6 +8,7 @@
 #include "engine/base/Static.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/routines/Time.h"
@@ -38,6 +39,9 @@ void Connect(const Host& host) {
     }
     if (host.device) {
         Device::Use(host.device);
+    }
+    if (host.graphics) {
+        Rendering::Use(host.graphics);
     }
     if (host.sound) {
         Audio::Use(host.sound);
@@ -125,9 +129,16 @@ void Application::Step(float realSeconds) {
     Audio::Update();
 
     Canvases::ForceUpdate();
+    if (Rendering::IsEnabled()) {
+        Draw();
+    }
 
     Scheduler::Resume(Moment::EndOfFrame);
     FinishFrame();
+}
+
+void Application::Draw() {
+    Rendering::Draw(Canvases::BuildDrawLists());
 }
 
 void Application::FinishFrame() {

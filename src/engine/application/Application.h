@@ -60,6 +60,8 @@ public:
 
     /// Runs one frame that took `realSeconds`. While the application is paused, nothing happens.
     void Step(float realSeconds);
+    /// Draws things as they stand, also while paused or with Rendering switched off.
+    static void Draw();
 
     // Between frames. The game hears of changes only.
     void SetFocused(bool value);

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/effects/LineRenderer.h"
@@ -31,8 +33,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Animator, AnimatorController, LineRenderer, ParticleGraphic, ParticleSystem>();
     types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
     types.Add<AudioClip, AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
-    types.Add<Texture, Sprite, Material, Mesh, Camera, Renderer, MeshRenderer>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Image, Mask, RectMask>();
+    types.Add<Texture, Sprite, Material, Mesh, Camera, Light, Renderer, MeshRenderer, MeshOutline>();
 }
 
 }  // namespace Engine

@@ -55,7 +55,8 @@ void DrawSorter::Add(const CanvasDrawList& canvas) {
     blended.push_back({.call = &canvas, .queue = RenderQueues::transparent, .depth = nearestCanvas});
 }
 
-void DrawSorter::AddMesh(const Mesh& mesh, const Material& material, const Matrix4& localToWorld, Color color) {
+void DrawSorter::AddMesh(const Mesh& mesh, const Material& material, const Matrix4& localToWorld,
+                         Color color) {
     if (mesh.Data().indices.empty() || IsAtScaleZero(localToWorld)) {
         return;
     }
@@ -78,8 +79,9 @@ void DrawSorter::AddTriangles(std::span<const LooseVertex> vertices, std::span<c
     }
 
     const Material& shown = replacement ? *replacement : material;
-    Push(TriangleBatch{CoatingOf(shown), static_cast<int>(indices.size()), static_cast<int>(triangles.size())},
-         shown);
+    Push(
+        TriangleBatch{CoatingOf(shown), static_cast<int>(indices.size()), static_cast<int>(triangles.size())},
+        shown);
     for (const uint32_t index : triangles) {
         indices.push_back(static_cast<uint32_t>(frame.looseVertices.size()) + index);
     }
@@ -137,9 +139,8 @@ std::vector<DrawCall> DrawSorter::TakeOpaque() {
 }
 
 std::vector<DrawCall> DrawSorter::TakeBlended() {
-    std::ranges::stable_sort(blended, {}, [](const Item& item) {
-        return std::tuple(item.queue, item.sortingOrder, -item.depth);
-    });
+    std::ranges::stable_sort(
+        blended, {}, [](const Item& item) { return std::tuple(item.queue, item.sortingOrder, -item.depth); });
     return Merge(std::exchange(blended, {}));
 }
 
@@ -170,7 +171,8 @@ void DrawSorter::Append(std::vector<DrawCall>& calls, MeshBatch batch) {
 }
 
 void DrawSorter::Append(std::vector<DrawCall>& calls, TriangleBatch batch) {
-    const auto own = indices.begin() + std::exchange(batch.firstIndex, static_cast<int>(frame.looseIndices.size()));
+    const auto own =
+        indices.begin() + std::exchange(batch.firstIndex, static_cast<int>(frame.looseIndices.size()));
     frame.looseIndices.insert(frame.looseIndices.end(), own, own + batch.indexCount);
 
     auto* last = calls.empty() ? nullptr : std::get_if<TriangleBatch>(&calls.back());

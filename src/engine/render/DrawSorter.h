@@ -36,7 +36,8 @@ private:
         float depth = 0;
     };
 
-    void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& localToWorld, Color color) override;
+    void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& localToWorld,
+                 Color color) override;
     void AddTriangles(std::span<const LooseVertex> vertices, std::span<const uint32_t> triangles,
                       const Material& material) override;
 
@@ -48,7 +49,9 @@ private:
     std::vector<DrawCall> Merge(const std::vector<Item>& sorted);
     void Append(std::vector<DrawCall>& calls, MeshBatch batch);
     void Append(std::vector<DrawCall>& calls, TriangleBatch batch);
-    static void Append(std::vector<DrawCall>& calls, const CanvasDrawList* canvas) { calls.emplace_back(canvas); }
+    static void Append(std::vector<DrawCall>& calls, const CanvasDrawList* canvas) {
+        calls.emplace_back(canvas);
+    }
 
     RenderFrame& frame;
     RenderView view;

@@ -52,7 +52,8 @@ Frustum FrustumOf(const Camera& camera) {
 /// Turns the commands of one buffer into passes of the frame.
 class CommandRunner {
 public:
-    CommandRunner(RenderFrame& frame, const Lens& lens) : frame(frame), lens(lens), sorter(frame, lens.view) {}
+    CommandRunner(RenderFrame& frame, const Lens& lens)
+        : frame(frame), lens(lens), sorter(frame, lens.view) {}
 
     void Run(const CommandBuffer& buffer) {
         for (const CommandBuffer::Command& command : buffer.Commands()) {
@@ -115,9 +116,10 @@ void AddOutline(RenderFrame& frame, std::vector<OutlineBatch>& batches, const Me
         return;
     }
 
-    const OutlineBatch batch{{renderer.GetMesh().Get(), {}, volume < 0, static_cast<int>(frame.instances.size()), 1},
-                             outline.Width() * frame.referenceScale,
-                             outline.GetMode() == MeshOutline::Mode::Visible};
+    const OutlineBatch batch{
+        {renderer.GetMesh().Get(), {}, volume < 0, static_cast<int>(frame.instances.size()), 1},
+        outline.Width() * frame.referenceScale,
+        outline.GetMode() == MeshOutline::Mode::Visible};
     frame.instances.push_back({glm::transpose(localToWorld), outline.GetColor()});
 
     const auto lookOf = [](const OutlineBatch& of) {

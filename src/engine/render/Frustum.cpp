@@ -14,7 +14,9 @@ Frustum::Frustum(const Matrix4& worldToClip) {
 
 bool Frustum::Touches(const Bounds& bounds) const {
     return std::ranges::all_of(planes, [&bounds](const Vector4& plane) {
-        return glm::dot(plane, Vector4(bounds.center, 1)) + glm::dot(glm::abs(Vector3(plane)), bounds.extents) >= 0;
+        return glm::dot(plane, Vector4(bounds.center, 1)) +
+                   glm::dot(glm::abs(Vector3(plane)), bounds.extents) >=
+               0;
     });
 }
 

@@ -61,7 +61,8 @@ MeshData BuildRound(const MeshPart& part) {
 
     switch (part.shape) {
         case Shape::Sphere:
-            return Stretched(Closed(circle, Sweep::RoundedWall(size.x, radius, part.detail + 1)), size / size.x);
+            return Stretched(Closed(circle, Sweep::RoundedWall(size.x, radius, part.detail + 1)),
+                             size / size.x);
         case Shape::Capsule:
             return Stretched(Closed(circle, Sweep::RoundedWall(size.y, roundest, part.detail + 1)), toDepth);
         case Shape::Torus:

@@ -104,8 +104,9 @@ Vector2 SizeOf(std::string_view bytes, bool isScalable) {
 std::string Resized(std::string svg, Vector2 size, float scale) {
     const Vector2 wanted = size * std::min(scale, largestSide / std::max(size.x, size.y));
     const std::string_view tag = RootTag(svg);
-    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
-                                         std::max(RoundToInt(wanted.x), 1), std::max(RoundToInt(wanted.y), 1));
+    std::string attributes =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
+                    std::max(RoundToInt(wanted.x), 1), std::max(RoundToInt(wanted.y), 1));
     if (NumbersOf(tag, "viewBox").size() != 4) {
         attributes += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
     }

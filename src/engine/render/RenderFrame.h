@@ -9,8 +9,8 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Shader.h"
 
-// Everything that a frame shows, culled, sorted and batched: what the engine hands to a back end. The pointers
-// in it are good only for that call.
+// Everything that a frame shows, culled, sorted and batched: what the engine hands to a back end. The
+// pointers in it are good only for that call.
 
 namespace Engine {
 

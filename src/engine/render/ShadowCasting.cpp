@@ -27,7 +27,8 @@ Vector2 MainAxis(const Matrix4& box) {
 }
 
 /// `clearance` is the height of the whole caster's lowest point, so that no part of it shades another.
-ShadowBlob BlobOf(const Matrix4& box, bool isRound, float clearance, const Lighting& lighting, Vector2 slant) {
+ShadowBlob BlobOf(const Matrix4& box, bool isRound, float clearance, const Lighting& lighting,
+                  Vector2 slant) {
     const Vector2 axis = MainAxis(box);
     const glm::mat2 toOwn(axis.x, -axis.y, axis.y, axis.x);
     Vector2 halfSize;
@@ -40,7 +41,8 @@ ShadowBlob BlobOf(const Matrix4& box, bool isRound, float clearance, const Light
     const float climb = std::max(clearance - lighting.floorHeight, 0.0f);
     const float softness = std::max(lighting.shadowSoftness, 0.01f) + climb * blurPerHeight;
     const float thinnest = std::min(halfSize.x, halfSize.y);
-    // What is thinner than the blur lets light past on both sides, and what shrinks away takes its shadow along.
+    // What is thinner than the blur lets light past on both sides, and what shrinks away takes its shadow
+    // along.
     const float darkness = Clamp01(1 - climb / fadingHeight) * Clamp01(2 * thinnest / softness);
     return {
         .center = FromAbove(box[3]) + slant * box[3].y,
@@ -83,7 +85,8 @@ Shadows CastShadows(const Lighting& lighting, LayerMask layers, const Frustum& f
         const Matrix4& localToWorld = caster->GetTransform()->LocalToWorld();
         const float clearance = caster->GetBounds().Min().y;
         for (const auto& [placement, isRound] : caster->GetMesh()->ShadowBoxes()) {
-            const ShadowBlob blob = BlobOf(localToWorld * placement, isRound, clearance, lighting, shadows.slant);
+            const ShadowBlob blob =
+                BlobOf(localToWorld * placement, isRound, clearance, lighting, shadows.slant);
             AddIfSeen(shadows, blob, lighting, frustum);
         }
     }

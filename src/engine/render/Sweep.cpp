@@ -131,8 +131,10 @@ Profile RoundedWall(float height, float radius, int steps) {
     Profile profile;
     for (const int end : {-1, 1}) {
         for (int step = 0; step <= steps; ++step) {
-            const Vector2 normal = AtAngle((std::min(end, 0) + static_cast<float>(step) / steps) * quarterTurn);
-            profile.push_back({radius * (1 - normal.x), end * (height / 2 - radius) + radius * normal.y, normal});
+            const Vector2 normal =
+                AtAngle((std::min(end, 0) + static_cast<float>(step) / steps) * quarterTurn);
+            profile.push_back(
+                {radius * (1 - normal.x), end * (height / 2 - radius) + radius * normal.y, normal});
         }
     }
     return profile;

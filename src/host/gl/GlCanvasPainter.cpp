@@ -121,7 +121,8 @@ GlCanvasPainter::Survey GlCanvasPainter::Inspect(const RenderFrame& frame, const
 
         if (texture && !needs.hasGlyphs) {
             float& scale = survey.scales[first.textureSlot];
-            scale = std::max(scale, ScaleOf({first, list.vertices[at[1]], list.vertices[at[2]]}, area, *texture));
+            scale =
+                std::max(scale, ScaleOf({first, list.vertices[at[1]], list.vertices[at[2]]}, area, *texture));
         }
     }
 
@@ -161,7 +162,8 @@ void GlCanvasPainter::SetClipAndMask(const CanvasBatch& batch, Vector2Int screen
     if (batch.maskDepth > 0 || !hasColor) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, batch.maskDepth, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, hasColor ? GL_KEEP : (batch.maskRole == MaskRole::Push ? GL_INCR : GL_DECR));
+        glStencilOp(GL_KEEP, GL_KEEP,
+                    hasColor ? GL_KEEP : (batch.maskRole == MaskRole::Push ? GL_INCR : GL_DECR));
     } else {
         glDisable(GL_STENCIL_TEST);
     }

@@ -44,7 +44,8 @@ private:
     Survey Inspect(const RenderFrame& frame, const CanvasDrawList& list, const CanvasBatch& batch) const;
     static std::vector<Run> JoinSmall(const std::vector<Run>& runs, float largeArea);
     static void SetClipAndMask(const CanvasBatch& batch, Vector2Int screen);
-    void DrawRun(const RenderFrame& frame, const CanvasBatch& batch, const Run& run, const Matrix4& worldToClip);
+    void DrawRun(const RenderFrame& frame, const CanvasBatch& batch, const Run& run,
+                 const Matrix4& worldToClip);
 
     GlDevice& device;
     GlVertexArray array;

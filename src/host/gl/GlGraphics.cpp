@@ -1,5 +1,7 @@
 #include "host/gl/GlGraphics.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -12,15 +14,26 @@ constexpr Color barColor{0.07f, 0.13f, 0.29f, 1};
 /// Dragging the window's edge should not rasterise every picture on every frame.
 constexpr float toleratedRescaling = 0.1f;
 
+/// Flattens depth, so that neither clipping plane cuts a canvas that is simply drawn on top.
+Matrix4 WithoutDepth(Matrix4 worldToClip) {
+    for (int column = 0; column < 4; ++column) {
+        worldToClip[column].z = 0;
+    }
+    return worldToClip;
+}
+
 Matrix4 PixelsToClip(Vector2 size) {
-    Matrix4 matrix = glm::ortho(0.0f, size.x, 0.0f, size.y);
-    matrix[2].z = 0;
-    return matrix;
+    return WithoutDepth(glm::ortho(0.0f, size.x, 0.0f, size.y));
+}
+
+bool ShowsWorld(const CameraPass& pass) {
+    return !pass.opaque.empty() || !pass.blended.empty();
 }
 
 }  // namespace
 
-GlGraphics::GlGraphics() {
+GlGraphics::GlGraphics(std::optional<AntiAliasing> antiAliasing)
+    : smoother(device, antiAliasing.value_or(BestAntiAliasing())) {
     glDisable(GL_DITHER);
 }
 
@@ -30,16 +43,7 @@ RenderStats GlGraphics::Draw(const RenderFrame& frame) {
     Resize(frame);
     world.Prepare(frame);
 
-    const bool ms = getenv("MS");
-    (ms ? scene : picture)->DrawInto();
-    GlDevice::Clear(frame.clearColor.WithAlpha(1));
-    for (const CameraPass& pass : frame.cameras) {
-        world.Draw(frame, pass);
-    }
-
-    picture->DrawInto();
-    if (ms) scene->CopyTo({0, 0});
-    GlDevice::ClearDepthAndStencil();
+    DrawCameras(frame);
     for (const CanvasDrawList* canvas : frame.overlays) {
         canvases.Draw(frame, *canvas, PixelsToClip(frame.size));
     }
@@ -50,9 +54,31 @@ RenderStats GlGraphics::Draw(const RenderFrame& frame) {
     return device.TakeStats();
 }
 
+/// Edges are smoothed once, after the last of the world. The canvases that follow are smooth already.
+void GlGraphics::DrawCameras(const RenderFrame& frame) {
+    auto worldsLeft = std::ranges::count_if(frame.cameras, ShowsWorld);
+    picture->DrawInto();
+    GlDevice::ClearDepthAndStencil();
+    if (worldsLeft > 0) {
+        smoother.Begin(frame.size);
+    }
+    GlDevice::Clear(frame.clearColor.WithAlpha(1));
+
+    for (const CameraPass& pass : frame.cameras) {
+        if (ShowsWorld(pass)) {
+            world.Draw(frame, pass);
+            if (--worldsLeft == 0) {
+                smoother.End(*picture);
+            }
+        }
+        for (const CanvasDrawList* canvas : pass.canvases) {
+            canvases.Draw(frame, *canvas, WithoutDepth(pass.lens.projection * pass.lens.worldToView));
+        }
+    }
+}
+
 void GlGraphics::Resize(const RenderFrame& frame) {
     if (!picture || picture->Size() != frame.size) {
-        scene.emplace(frame.size, 4);
         picture.emplace(frame.size, 0);
     }
     if (std::abs(frame.referenceScale - rasterScale) > rasterScale * toleratedRescaling) {

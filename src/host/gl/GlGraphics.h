@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/gl/GlTarget.h"
+#include "host/gl/GlSmoother.h"
 #include "host/gl/GlWorldPainter.h"
 
 namespace Engine {
@@ -12,7 +12,8 @@ namespace Engine {
 /// depth, stencil or multisampling of its own.
 class GlGraphics : public IGraphics {
 public:
-    GlGraphics();
+    /// By default, with the anti-aliasing that suits the driver.
+    explicit GlGraphics(std::optional<AntiAliasing> antiAliasing = {});
 
     RenderStats Draw(const RenderFrame& frame) override;
 
@@ -29,12 +30,13 @@ public:
 
 private:
     void Resize(const RenderFrame& frame);
+    void DrawCameras(const RenderFrame& frame);
 
     GlDevice device;
     GlCanvasPainter canvases{device};
     GlWorldPainter world{device, canvases};
+    GlSmoother smoother;
 
-    std::optional<GlTarget> scene;
     std::optional<GlTarget> picture;
     float rasterScale = 0;  ///< The reference scale that scalable pictures were last rasterised for.
 };

@@ -25,8 +25,9 @@ std::vector<Vertex> Interleave(const MeshData& data) {
     std::vector<Vertex> vertices;
     vertices.reserve(data.positions.size());
     for (size_t i = 0; i < data.positions.size(); ++i) {
-        vertices.push_back({data.positions[i], ValueAt(data.normals, i, Direction::up), ValueAt(data.uvs, i, {}),
-                            PackColor(ValueAt(data.colors, i, Color::White())), ValueAt(data.tints, i, 1.0f)});
+        vertices.push_back({data.positions[i], ValueAt(data.normals, i, Direction::up),
+                            ValueAt(data.uvs, i, {}), PackColor(ValueAt(data.colors, i, Color::White())),
+                            ValueAt(data.tints, i, 1.0f)});
     }
     return vertices;
 }

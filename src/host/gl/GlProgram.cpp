@@ -45,7 +45,8 @@ GlProgram::GlProgram(const GlSource& source, std::string_view switches) {
     if (!isLinked) {
         Message message{};
         glGetProgramInfoLog(program, message.size(), nullptr, message.data());
-        throw std::runtime_error(fmt::format("A shader ({}) was refused: {}{}", switches, remarks, message.data()));
+        throw std::runtime_error(
+            fmt::format("A shader ({}) was refused: {}{}", switches, remarks, message.data()));
     }
 }
 

@@ -20,7 +20,8 @@ struct GlSource {
 /// One variant of a source, compiled.
 class GlProgram {
 public:
-    /// `switches` are names to define, set apart by spaces. Throws std::runtime_error with the compiler's words.
+    /// `switches` are names to define, set apart by spaces. Throws std::runtime_error with the compiler's
+    /// words.
     GlProgram(const GlSource& source, std::string_view switches);
 
     void Use() const;

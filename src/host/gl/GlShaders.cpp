@@ -211,6 +211,41 @@ void main() {
 }
 )glsl"};
 
+const GlSource edgeFilter{
+    R"glsl(
+layout(location = 0) in vec2 corner;
+out vec2 point;
+
+void main() {
+    point = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)glsl",
+    R"glsl(
+in vec2 point;
+uniform sampler2D picture;
+uniform vec2 pixel;
+out vec4 result;
+
+vec3 At(vec2 offset) {
+    return textureLod(picture, point + offset * pixel, 0.0).rgb;
+}
+
+float Brightness(vec2 offset) {
+    return dot(At(offset), vec3(0.3, 0.55, 0.15));
+}
+
+void main() {
+    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
+    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+
+    // Blend along the edge: farther where it is nearly level or upright, since its steps are longer there.
+    vec2 along = vec2(falling - rising, falling + rising);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -2.0, 2.0) * 0.4;
+    result = vec4((At(along) + At(-along)) * 0.5, 1.0);
+}
+)glsl"};
+
 const GlSource canvas{
     R"glsl(
 layout(location = 0) in vec3 position;

@@ -19,23 +19,10 @@ Vector4 Covering(const Rect& area) {
 
 }  // namespace
 
-GlShadowMap::GlShadowMap(GlDevice& device) : device(device) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, mapWidth, mapHeight);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-
-    const Vector2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
-    square.Fill(corners, {{0, 2, 0}}, triangles);
-}
+GlShadowMap::GlShadowMap(GlDevice& device) : device(device), map({mapWidth, mapHeight}, 0) {}
 
 void GlShadowMap::Draw(const Shadows& shadows) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, mapWidth, mapHeight);
+    map.DrawInto();
     GlDevice::Clear({});
 
     GlDevice::SetDepth(GlDevice::Depth::Ignore);
@@ -55,8 +42,7 @@ void GlShadowMap::Draw(const Shadows& shadows) {
 }
 
 void GlShadowMap::Supply(GlProgram& program, const RenderFrame& frame) const {
-    glActiveTexture(GL_TEXTURE0 + textureUnit);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    map.BindAsTexture(textureUnit);
 
     const Color shade = frame.lighting.shadowColor;
     // It fades out over the quarter unit above each height, and must be gone where the flying casters begin.

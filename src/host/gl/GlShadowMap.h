@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderFrame.h"
 #include "host/gl/GlDevice.h"
+#include "host/gl/GlTarget.h"
 
 namespace Engine {
 
@@ -17,9 +18,8 @@ public:
 
 private:
     GlDevice& device;
-    GlObject texture{GlObject::Kind::Texture};
-    GlObject framebuffer{GlObject::Kind::Framebuffer};
-    GlVertexArray square;
+    GlTarget map;
+    GlSquare square;
     GlBuffer blobs;
 };
 

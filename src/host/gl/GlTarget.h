@@ -14,6 +14,8 @@ public:
     Vector2Int Size() const { return size; }
     void DrawInto() const;
 
+    /// Not with several samples.
+    void BindAsTexture(int unit) const;
     /// Copies the colour into the framebuffer that is being drawn into.
     void CopyTo(Vector2Int corner) const;
     /// Waits for the drawing to end. The picture is opaque.
@@ -22,7 +24,7 @@ public:
 private:
     Vector2Int size;
     GlObject framebuffer{GlObject::Kind::Framebuffer};
-    GlObject color{GlObject::Kind::Renderbuffer};
+    GlObject color;  ///< A texture, or with several samples a renderbuffer.
     GlObject depthAndStencil{GlObject::Kind::Renderbuffer};
 };
 

@@ -20,7 +20,8 @@ constexpr float toleratedGrowth = 1.3f;
 void Premultiply(Bitmap& pixels) {
     for (size_t i = 0; i < pixels.bytes.size() && pixels.format == TextureFormat::Rgba8; i += 4) {
         for (size_t channel = i; channel < i + 3; ++channel) {
-            pixels.bytes[channel] = static_cast<uint8_t>((pixels.bytes[channel] * pixels.bytes[i + 3] + 127) / 255);
+            pixels.bytes[channel] =
+                static_cast<uint8_t>((pixels.bytes[channel] * pixels.bytes[i + 3] + 127) / 255);
         }
     }
 }
@@ -48,15 +49,18 @@ void UploadRows(const Bitmap& pixels, Texture::Rows rows) {
     Bitmap band({pixels.size.x, rows.end - rows.begin}, pixels.format);
     std::copy_n(pixels.bytes.data() + pixels.OffsetOf({0, rows.begin}), band.bytes.size(), band.bytes.data());
     Premultiply(band);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, band.size.x, band.size.y, LayoutOf(band), GL_UNSIGNED_BYTE,
-                    band.bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, band.size.x, band.size.y, LayoutOf(band),
+                    GL_UNSIGNED_BYTE, band.bytes.data());
 }
 
 GLint ShrinkFilterOf(const Sampling& sampling) {
     switch (sampling.filter) {
-        case TextureFilter::Point: return sampling.hasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
-        case TextureFilter::Bilinear: return sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
-        default: return sampling.hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        case TextureFilter::Point:
+            return sampling.hasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+        case TextureFilter::Bilinear:
+            return sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+        default:
+            return sampling.hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
     }
 }
 
@@ -65,9 +69,11 @@ void Apply(const Sampling& sampling, GLenum kind) {
     glTexParameteri(kind, GL_TEXTURE_WRAP_S, wraps[static_cast<int>(sampling.wrap)]);
     glTexParameteri(kind, GL_TEXTURE_WRAP_T, wraps[static_cast<int>(sampling.wrap)]);
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, ShrinkFilterOf(sampling));
-    glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, sampling.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(kind, GL_TEXTURE_MAG_FILTER,
+                    sampling.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
 
-    if (std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic")) {
+    if (std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
+                    "texture_filter_anisotropic")) {
         glTexParameteri(kind, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(sampling.anisotropy, 1, 16));
     }
 }
@@ -130,8 +136,8 @@ void GlTextures::Allocate(Copy& copy, const RenderTexture& texture) {
     Apply({.filter = isDepth ? TextureFilter::Point : texture.GetSampling().filter}, GL_TEXTURE_2D);
 
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace(GlObject::Kind::Framebuffer));
-    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           copy.name, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_2D, copy.name, 0);
     if (!isDepth) {
         glBindRenderbuffer(GL_RENDERBUFFER, copy.depthBuffer.emplace(GlObject::Kind::Renderbuffer));
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);

@@ -13,8 +13,8 @@ class RenderTexture;
 /// The graphics card's copies of textures, made when they are first drawn.
 class GlTextures {
 public:
-    /// Binds it to a texture unit, up to date. A scalable picture is rasterised at about `scale` times its own
-    /// size, and again when that grows. Returns whether it is an array.
+    /// Binds it to a texture unit, up to date. A scalable picture is rasterised at about `scale` times its
+    /// own size, and again when that grows. Returns whether it is an array.
     bool Bind(const Texture& texture, int unit, float scale = 1);
 
     /// Makes it, with a depth buffer, what is drawn into.

@@ -1,5 +1,7 @@
 #include "host/gl/GlVertexArray.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 namespace Engine {
@@ -30,6 +32,12 @@ void GlVertexArray::FillIndices(std::span<const uint32_t> triangles) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
                  GL_DYNAMIC_DRAW);
     indexCount = static_cast<int>(triangles.size());
+}
+
+GlSquare::GlSquare() {
+    const std::array<float, 2> corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
+    Fill(corners, {{0, 2, 0}}, triangles);
 }
 
 }  // namespace Engine

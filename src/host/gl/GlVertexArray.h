@@ -69,4 +69,10 @@ private:
     int indexCount = 0;
 };
 
+/// From -1 to 1, at location 0.
+class GlSquare : public GlVertexArray {
+public:
+    GlSquare();
+};
+
 }  // namespace Engine

@@ -16,13 +16,14 @@ using Faces = GlDevice::Faces;
 // An outline is pulled towards the eye by these shares of its mesh's size. What lies on the mesh, such as a
 // chain, then counts as part of it, and the line shows on the near edge of a neighbour that hides its foot.
 constexpr float pullOfWhole = 0.2f;
-constexpr float pullOfFlanks = 0.3f;
+constexpr float pullOfFlanks = 1;
 
 void SupplyLens(GlProgram& program, const Lens& lens) {
     program.Set("worldToClip", lens.projection * lens.worldToView);
     program.Set("worldToView", lens.worldToView);
     program.Set("farPlane", lens.farPlane);
-    program.Set("eye", lens.view.isOrthographic ? Vector4(-lens.view.forward, 0) : Vector4(lens.view.position, 1));
+    program.Set("eye",
+                lens.view.isOrthographic ? Vector4(-lens.view.forward, 0) : Vector4(lens.view.position, 1));
 }
 
 void SupplyLighting(GlProgram& program, const Lighting& lighting) {
@@ -30,14 +31,6 @@ void SupplyLighting(GlProgram& program, const Lighting& lighting) {
     program.Set("keyColor", lighting.color);
     program.Set("skyColor", lighting.skyColor);
     program.Set("groundColor", lighting.groundColor);
-}
-
-/// Flattens depth, so that neither clipping plane cuts a canvas that is simply drawn on top.
-Matrix4 WithoutDepth(Matrix4 worldToClip) {
-    for (int column = 0; column < 4; ++column) {
-        worldToClip[column].z = 0;
-    }
-    return worldToClip;
 }
 
 }  // namespace
@@ -64,21 +57,16 @@ void GlWorldPainter::Prepare(const RenderFrame& frame) {
 }
 
 void GlWorldPainter::Draw(const RenderFrame& frame, const CameraPass& pass) {
-    if (!pass.opaque.empty() || !pass.blended.empty() || !pass.canvases.empty()) {
-        GlDevice::ClearDepthAndStencil();
-    }
-
+    GlDevice::ClearDepthAndStencil();
     DrawCalls(frame, pass.lens, pass.opaque);
     if (!pass.outlines.empty()) {
         DrawOutlines(frame, pass);
     }
     DrawCalls(frame, pass.lens, pass.blended);
-    for (const CanvasDrawList* canvas : pass.canvases) {
-        canvases.Draw(frame, *canvas, WithoutDepth(pass.lens.projection * pass.lens.worldToView));
-    }
 }
 
-void GlWorldPainter::DrawCalls(const RenderFrame& frame, const Lens& lens, const std::vector<DrawCall>& calls) {
+void GlWorldPainter::DrawCalls(const RenderFrame& frame, const Lens& lens,
+                               const std::vector<DrawCall>& calls) {
     for (const DrawCall& call : calls) {
         if (const auto* meshes = std::get_if<MeshBatch>(&call)) {
             Coat(frame, lens, meshes->coating, false);

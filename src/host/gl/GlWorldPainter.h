@@ -13,7 +13,7 @@ public:
 
     /// Uploads the frame's geometry, and draws its shadows and its target passes.
     void Prepare(const RenderFrame& frame);
-    /// Into the framebuffer that is bound.
+    /// All but the camera's own canvases, into the framebuffer that is bound.
     void Draw(const RenderFrame& frame, const CameraPass& pass);
 
 private:

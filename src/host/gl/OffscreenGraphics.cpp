@@ -27,7 +27,8 @@ OffscreenContext::OffscreenContext() {
         const std::string reason = SDL_GetError();
         Close();
         throw std::runtime_error(fmt::format(
-            "Cannot draw off the screen with OpenGL ES 3 ({}): install libegl-mesa0 and libgl1-mesa-dri", reason));
+            "Cannot draw off the screen with OpenGL ES 3 ({}): install libegl-mesa0 and libgl1-mesa-dri",
+            reason));
     }
 }
 

@@ -29,6 +29,8 @@ private:
 /// The real renderer with no window, for tests and tools.
 class OffscreenGraphics : private OffscreenContext, public GlGraphics {
 public:
+    using GlGraphics::GlGraphics;
+
     /// Of the last frame. Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

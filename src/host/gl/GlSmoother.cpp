@@ -1,0 +1,44 @@
+#include "host/gl/GlSmoother.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+#include "host/gl/GlShaders.h"
+
+namespace Engine {
+
+AntiAliasing BestAntiAliasing() {
+    constexpr std::string_view softwareDrivers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = std::ranges::any_of(softwareDrivers, [driver](std::string_view name) {
+        return driver.find(name) != std::string_view::npos;
+    });
+    return isSoftware ? AntiAliasing::EdgeFilter : AntiAliasing::Multisampling;
+}
+
+void GlSmoother::Begin(Vector2Int size) {
+    if (!target || target->Size() != size) {
+        target.emplace(size, method == AntiAliasing::Multisampling ? 4 : 0);
+    }
+    target->DrawInto();
+}
+
+void GlSmoother::End(const GlTarget& result) {
+    result.DrawInto();
+    if (method == AntiAliasing::Multisampling) {
+        target->CopyTo({0, 0});
+        return;
+    }
+
+    GlDevice::SetBlend(ShaderPass::Blend::Opaque);
+    GlDevice::SetDepth(GlDevice::Depth::Ignore);
+    GlDevice::SetFaces(GlDevice::Faces::Both);
+    device.Use(GlShaders::edgeFilter).Set("pixel", 1.0f / Vector2(result.Size()));
+    target->BindAsTexture(0);
+    square.Bind();
+    device.Draw(0, square.IndexCount());
+}
+
+}  // namespace Engine
