@@ -5,11 +5,23 @@
 #include "core/data/RangeProgressSO.h"
 #include "core/data/ScriptableObjectVariable.h"
 #include "core/data/TypedVariables.h"
+#include "core/events/ActivateOnlyRaiseEvent.h"
+#include "core/events/ApplicationLifecycleEventCode.h"
+#include "core/events/ApplicationLifecycleEventNotifier.h"
+#include "core/events/EngineLifecycleEvent.h"
+#include "core/events/EventChannelSO.h"
 #include "core/events/EventCodeAttribute.h"
+#include "core/events/GameEventListeners.h"
+#include "core/events/GameEventNotifier.h"
 #include "core/events/LevelEventCode.h"
+#include "core/events/OnTouchInteractionCallback.h"
+#include "core/helpers/CoroutineRunner.h"
+#include "core/logging/GameDataSO.h"
+#include "core/logging/InternalLoggerSetting.h"
 #include "core/persistence/PPrefVariables.h"
 #include "core/persistence/RangePPrefProgressSO.h"
 #include "core/persistence/RangePPrefVariable.h"
+#include "core/pools/GameObjectPoolSO.h"
 #include "engine/content/Type.h"
 
 using namespace Quenloft::Events;
@@ -36,6 +48,23 @@ void RegisterPersistence(Engine::TypeRegistry& types) {
 
 void RegisterEvents(Engine::TypeRegistry& types) {
     types.AddEnum<LevelEventCode, EventCodeAttribute>();
+    types.AddEnum<ApplicationLifecycleEventCode, EventCodeAttribute>();
+    types.Add<GameEventListeners, GameEventListeners::EventTuple, GameEventNotifier, ActivateOnlyRaiseEvent,
+              ActivateOnlyRaiseEvent::CoroutineRunnerTemporary, OnTouchInteractionCallback,
+              EngineLifecycleEvent, ApplicationLifecycleEventNotifier, ParamsEventChannelSO,
+              VoidEventChannelSO>();
+}
+
+void RegisterPools(Engine::TypeRegistry& types) {
+    types.Add<GameObjectPoolSO>();
+}
+
+void RegisterLogging(Engine::TypeRegistry& types) {
+    types.Add<GameDataSO, VantorGames::InternalLoggerSetting>();
+}
+
+void RegisterHelpers(Engine::TypeRegistry& types) {
+    types.Add<VantorGames::CoroutineRunner>();
 }
 
 }  // namespace
@@ -44,4 +73,7 @@ void Core::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterData(types);
     RegisterPersistence(types);
     RegisterEvents(types);
+    RegisterPools(types);
+    RegisterLogging(types);
+    RegisterHelpers(types);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/helpers/SingletonSO.h"
+#include "core/helpers/StackSingleton.h"
 #include "support/LogWatch.h"
 #include "support/TestGame.h"
 
@@ -10,10 +12,12 @@ using namespace Engine;
 namespace {
 
 class Warden : public Singleton<Warden> {};
+class Bar : public StackSingleton<Bar> {};
+class Rules : public SingletonSO<Rules> {};
 
 class SingletonTest : public testing::Test {
 protected:
-    TestGame game{[](TypeRegistry& types) { types.Add<Warden>(); }};
+    TestGame game{[](TypeRegistry& types) { types.Add<Warden, Bar, Rules>(); }};
 };
 
 }  // namespace
@@ -42,4 +46,32 @@ TEST_F(SingletonTest, OneThatIsKeptAliveOutlivesItsSceneButNotTheApplication) {
 
     game.Relaunch();
     EXPECT_FALSE(Warden::Instance());
+}
+
+TEST_F(SingletonTest, TheLatestStackedCopyWinsAndGivesWayWhenItGoes) {
+    const auto a = game.Spawn<Bar>("components: [Bar]");
+    const auto b = game.Spawn<Bar>("components: [Bar]");
+    const auto c = game.Spawn<Bar>("components: [Bar]");
+    EXPECT_EQ(Bar::Instance(), c);
+
+    DestroyNow(b->GetObject());
+    EXPECT_EQ(Bar::Instance(), c) << "a displaced copy going changes nothing";
+
+    c->GetObject()->SetActive(false);
+    EXPECT_EQ(Bar::Instance(), a);
+
+    const auto d = game.Spawn<Bar>("components: [Bar]");
+    Bar::SetInstance(c);
+    EXPECT_EQ(Bar::Instance(), a) << "an inactive copy yields to the top of the stack";
+    Bar::SetInstance(d);
+    EXPECT_EQ(Bar::Instance(), d);
+}
+
+TEST_F(SingletonTest, AMissingSettingsAssetIsLoggedAndLookedForAgain) {
+    EXPECT_FALSE(Rules::Instance());
+    EXPECT_TRUE(LogWatch::Take(LogKind::Exception, "Rules"));
+
+    game.Write("resources/deep/B.yaml", "Rules: {}");
+    game.Write("resources/deep/A.yaml", "Rules: {}");
+    EXPECT_EQ(Rules::Instance()->Name(), "A");
 }
