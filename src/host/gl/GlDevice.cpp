@@ -23,7 +23,6 @@ GlProgram& GlDevice::Use(const GlSource& source, const std::string& switches) {
 
 void GlDevice::SetBlend(ShaderPass::Blend blend) {
     Switch(GL_BLEND, blend != ShaderPass::Blend::Opaque);
-    glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, blend == ShaderPass::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 

@@ -214,35 +214,34 @@ void main() {
 const GlSource edgeFilter{
     R"glsl(
 layout(location = 0) in vec2 corner;
-out vec2 point;
 
 void main() {
-    point = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 )glsl",
     R"glsl(
-in vec2 point;
 uniform sampler2D picture;
-uniform vec2 pixel;
+uniform vec2 lastPixel;
 out vec4 result;
 
-vec3 At(vec2 offset) {
-    return textureLod(picture, point + offset * pixel, 0.0).rgb;
+// Whole pixels only: in software a filtered read costs three times as much.
+vec3 At(float x, float y) {
+    return texelFetch(picture, ivec2(clamp(gl_FragCoord.xy + vec2(x, y), vec2(0.0), lastPixel)), 0).rgb;
 }
 
-float Brightness(vec2 offset) {
-    return dot(At(offset), vec3(0.3, 0.55, 0.15));
+float Contrast(vec3 a, vec3 b) {
+    return dot(abs(a - b), vec3(0.3, 0.45, 0.25));
 }
 
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+    vec3 middle = At(0.0, 0.0);
+    vec3 left = At(-1.0, 0.0), right = At(1.0, 0.0), below = At(0.0, -1.0), above = At(0.0, 1.0);
+    float sideways = Contrast(left, right);
+    float upwards = Contrast(below, above);
 
-    // Blend along the edge: farther where it is nearly level or upright, since its steps are longer there.
-    vec2 along = vec2(falling - rising, falling + rising);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -2.0, 2.0) * 0.4;
-    result = vec4((At(along) + At(-along)) * 0.5, 1.0);
+    // Blending along an edge, and not across it, softens its steps and leaves a straight one sharp.
+    vec3 along = (left + right - 2.0 * middle) * upwards + (below + above - 2.0 * middle) * sideways;
+    result = vec4(middle + along * (0.2 / (max(sideways, upwards) + 0.02)), 1.0);
 }
 )glsl"};
 

@@ -27,9 +27,9 @@ void GlShadowMap::Draw(const Shadows& shadows) {
 
     GlDevice::SetDepth(GlDevice::Depth::Ignore);
     GlDevice::SetFaces(GlDevice::Faces::Both);
-    // Where shadows overlap, it is no darker than in one.
+    // Two soft edges close the seam between them, but nothing gets darker than one full shadow.
     glEnable(GL_BLEND);
-    glBlendEquation(GL_MAX);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
 
     device.Use(GlShaders::shadow).Set("shadowArea", Covering(shadows.area));
     square.Bind();

@@ -35,7 +35,7 @@ void GlSmoother::End(const GlTarget& result) {
     GlDevice::SetBlend(ShaderPass::Blend::Opaque);
     GlDevice::SetDepth(GlDevice::Depth::Ignore);
     GlDevice::SetFaces(GlDevice::Faces::Both);
-    device.Use(GlShaders::edgeFilter).Set("pixel", 1.0f / Vector2(result.Size()));
+    device.Use(GlShaders::edgeFilter).Set("lastPixel", Vector2(result.Size() - 1));
     target->BindAsTexture(0);
     square.Bind();
     device.Draw(0, square.IndexCount());
