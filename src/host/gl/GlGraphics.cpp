@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/Log.h"
+#include "host/gl/GlDriver.h"
 
 namespace Engine {
 namespace {
@@ -34,6 +35,7 @@ bool ShowsWorld(const CameraPass& pass) {
 
 GlGraphics::GlGraphics(std::optional<AntiAliasing> antiAliasing)
     : smoother(device, antiAliasing.value_or(BestAntiAliasing())) {
+    GlDriver::KeepLoaded();
     glDisable(GL_DITHER);
 }
 

@@ -1,21 +1,12 @@
 #include "host/gl/GlSmoother.h"
 
-#include <algorithm>
-#include <string_view>
-
-#include <GLES3/gl3.h>
-
+#include "host/gl/GlDriver.h"
 #include "host/gl/GlShaders.h"
 
 namespace Engine {
 
 AntiAliasing BestAntiAliasing() {
-    constexpr std::string_view softwareDrivers[] = {"llvmpipe", "softpipe", "SwiftShader"};
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool isSoftware = std::ranges::any_of(softwareDrivers, [driver](std::string_view name) {
-        return driver.find(name) != std::string_view::npos;
-    });
-    return isSoftware ? AntiAliasing::EdgeFilter : AntiAliasing::Multisampling;
+    return GlDriver::IsSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisampling;
 }
 
 void GlSmoother::Begin(Vector2Int size) {
