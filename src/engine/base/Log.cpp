@@ -16,7 +16,9 @@ using Callback = LogSubscription::Callback;
 std::mutex subscribersLock;
 constinit std::vector<std::weak_ptr<const Callback>> subscribers;
 std::atomic<bool> isConsoleEnabled = true;
-thread_local bool isInsideCallback = false;
+// Starts as true on purpose. When all the thread-local data of a program is zero, mold 1.10 now and then lays
+// it out so that it cannot be loaded.
+thread_local bool isOutsideCallback = true;
 
 std::vector<std::shared_ptr<const Callback>> LiveSubscribers() {
     std::vector<std::shared_ptr<const Callback>> live;
@@ -44,11 +46,11 @@ void TellSubscribers(LogKind kind, std::string_view message) {
     }
 
     const std::string stackTrace = CaptureStackTrace();
-    isInsideCallback = true;
+    isOutsideCallback = false;
     for (const auto& callback : callbacks) {
         Guarded([&] { (*callback)({kind, message, stackTrace}); });
     }
-    isInsideCallback = false;
+    isOutsideCallback = true;
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ LogSubscription::LogSubscription(Callback callback)
 
 void Log::Write(LogKind kind, std::string_view message) {
     WriteToConsole(kind, message);
-    if (!isInsideCallback) {
+    if (isOutsideCallback) {
         TellSubscribers(kind, message);
     }
 }
