@@ -12,6 +12,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleGraphic.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/ParentConstraint.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Font.h"
 #include "engine/text/InputField.h"
@@ -29,7 +30,7 @@
 namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
-    types.Add<SceneObject, Transform, RectTransform>();
+    types.Add<SceneObject, Transform, RectTransform, ParentConstraint>();
     types.Add<Animator, AnimatorController, LineRenderer, ParticleGraphic, ParticleSystem>();
     types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
     types.Add<AudioClip, AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
