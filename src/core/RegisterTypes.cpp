@@ -16,12 +16,16 @@
 #include "core/events/LevelEventCode.h"
 #include "core/events/OnTouchInteractionCallback.h"
 #include "core/helpers/CoroutineRunner.h"
+#include "core/helpers/FPSRequest.h"
+#include "core/helpers/GridLayoutGroup3D.h"
+#include "core/helpers/ScreenShotHelper.h"
 #include "core/logging/GameDataSO.h"
 #include "core/logging/InternalLoggerSetting.h"
 #include "core/persistence/PPrefVariables.h"
 #include "core/persistence/RangePPrefProgressSO.h"
 #include "core/persistence/RangePPrefVariable.h"
 #include "core/pools/GameObjectPoolSO.h"
+#include "core/pools/ParticlePoolSO.h"
 #include "engine/content/Type.h"
 
 using namespace Quenloft::Events;
@@ -56,7 +60,7 @@ void RegisterEvents(Engine::TypeRegistry& types) {
 }
 
 void RegisterPools(Engine::TypeRegistry& types) {
-    types.Add<GameObjectPoolSO>();
+    types.Add<GameObjectPoolSO, ParticlePoolSO>();
 }
 
 void RegisterLogging(Engine::TypeRegistry& types) {
@@ -64,7 +68,8 @@ void RegisterLogging(Engine::TypeRegistry& types) {
 }
 
 void RegisterHelpers(Engine::TypeRegistry& types) {
-    types.Add<VantorGames::CoroutineRunner>();
+    types.Add<GridLayoutGroup3D, VantorGames::CoroutineRunner, VantorGames::Utils::FPSRequest,
+              VantorGames::EditorUtil::ScreenShotHelper>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/pools/DictionaryObjectPoolSO.h"
 #include "core/pools/GameObjectPoolSO.h"
 #include "core/pools/ObjectPooling.h"
+#include "core/pools/ParticlePoolSO.h"
 #include "support/TestGame.h"
 
 using namespace Engine;
@@ -81,6 +82,17 @@ TEST_F(PoolsTest, APoolAssetHandsOutItsOldestCopy) {
     EXPECT_TRUE(pool->Get());
     EXPECT_EQ(TakeSteps(), "c+c+-");
     EXPECT_EQ(pool->Count(), 1);
+}
+
+TEST_F(PoolsTest, AParticlePoolDestroysWholeObjects) {
+    game.Write("templates/puff.yaml", "components: [ParticleSystem]");
+    const auto pool = game.Author<ParticlePoolSO>("puffs", "ParticlePoolSO: {prefabObject: puff}");
+    pool->InitializePool(anchor->GetTransform());
+
+    const auto inUse = pool->Get();
+    pool->Clear();
+    game.Step();
+    EXPECT_EQ(anchor->Children(), std::vector{inUse->GetObject()});
 }
 
 TEST_F(PoolsTest, AKeyedPoolKeepsOneQueueForEachKey) {
