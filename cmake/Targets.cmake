@@ -6,10 +6,10 @@ find_package(glm REQUIRED)
 # What every target is compiled with, and the precompiled header that they all reuse.
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Precompiled.cpp" CONTENT "")
 add_library(common STATIC "${PROJECT_BINARY_DIR}/Precompiled.cpp")
-target_include_directories(common PUBLIC "${PROJECT_SOURCE_DIR}/src")
+target_include_directories(common PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/cmake")
 target_compile_definitions(common PUBLIC GLM_FORCE_CTOR_INIT)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm Threads::Threads)
-target_precompile_headers(common PRIVATE "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
+target_precompile_headers(common PRIVATE <Precompiled.h>)
 
 # Gives `target` every .cpp file under `folder`, and the common settings.
 function(carrowind_sources target folder)

@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
+#include "support/ProjectFolder.h"
 
 using namespace Engine;
 
@@ -14,7 +15,7 @@ TestGame::TestGame(std::function<void(TypeRegistry&)> registerTypes) {
     settings.host.device = device;
     settings.host.sound = sound;
     settings.host.haptics = haptics;
-    settings.contentFolders = {folder.Path() / "content", CARROWIND_CONTENT_FOLDER};
+    settings.contentFolders = {folder.Path() / "content", ProjectFolder() / "content"};
     settings.dataFolder = folder.Path() / "data";
     Relaunch();
 }

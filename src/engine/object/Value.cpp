@@ -5,36 +5,50 @@
 #include "engine/base/TypeName.h"
 
 namespace Engine {
+namespace {
+
+struct ObjectValue {
+    Ref<Object> object;
+    std::shared_ptr<Object> keptAlive;
+
+    friend bool operator==(const ObjectValue&, const ObjectValue&) = default;
+};
+
+using Box = std::shared_ptr<const std::any>;
+
+template <class... Types>
+bool HoldEqual(const std::any& a, const std::any& b) {
+    const auto equalAs = []<class T>(const T* first, const T* second) {
+        return first && second && *first == *second;
+    };
+    return (equalAs(std::any_cast<Types>(&a), std::any_cast<Types>(&b)) || ...);
+}
+
+template <class... Types>
+std::optional<double> NumberIn(const std::any& content) {
+    std::optional<double> number;
+    ((number = content.type() == typeid(Types) ? static_cast<double>(std::any_cast<Types>(content)) : number),
+     ...);
+    return number;
+}
+
+}  // namespace
 
 InvalidCast::InvalidCast(const std::type_info& wanted)
     : std::logic_error(fmt::format("The value is not a {}", FullNameOf(wanted))) {}
 
-Value::Value() = default;
-Value::Value(const Value&) = default;
-Value::Value(Value&&) noexcept = default;
-Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
-Value::~Value() = default;
-
 bool Value::IsNone() const {
-    return std::holds_alternative<std::monostate>(content) ||
-           (std::holds_alternative<ObjectValue>(content) && !HeldObject());
+    return !content.has_value() || (content.type() == typeid(ObjectValue) && !HeldObject());
 }
 
 std::optional<double> Value::TryGetNumber() const {
-    return std::visit(
-        []<class T>(const T& held) -> std::optional<double> {
-            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-                return static_cast<double>(held);
-            } else {
-                return std::nullopt;
-            }
-        },
-        content);
+    return NumberIn<int, int64_t, float, double>(content);
 }
 
 bool Value::Equals(const Value& other) const {
-    return (IsNone() && other.IsNone()) || content == other.content;
+    return (IsNone() && other.IsNone()) ||
+           HoldEqual<bool, int, int64_t, float, double, std::string, EnumValue, ObjectValue, Box>(
+               content, other.content);
 }
 
 void Value::HoldObject(ObjectId id) {
@@ -47,12 +61,12 @@ void Value::HoldOther(std::any value) {
 }
 
 Ref<Object> Value::HeldObject() const {
-    const auto* held = std::get_if<ObjectValue>(&content);
+    const auto* held = std::any_cast<ObjectValue>(&content);
     return held ? held->object : nullptr;
 }
 
 const std::any* Value::HeldOther() const {
-    const auto* held = std::get_if<std::shared_ptr<const std::any>>(&content);
+    const auto* held = std::any_cast<Box>(&content);
     return held ? held->get() : nullptr;
 }
 

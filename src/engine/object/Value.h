@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <variant>
 
 #include "engine/base/Enum.h"
 #include "engine/object/Ref.h"
@@ -42,22 +41,17 @@ constexpr bool isOneOf = (std::is_same_v<T, Options> || ...);
 /// reads as none once it is destroyed.
 class Value {
 public:
-    Value();
-    Value(const Value&);
-    Value(Value&&) noexcept;
-    Value& operator=(const Value&);
-    Value& operator=(Value&&) noexcept;
-    ~Value();
+    Value() = default;
 
     template <class T>
-    Value(const T& value) : Value() {
+    Value(const T& value) {
         if constexpr (std::is_null_pointer_v<T>) {
         } else if constexpr (isPlain<T>) {
-            content.emplace<T>(value);
+            content = value;
         } else if constexpr (std::is_enum_v<T>) {
-            content.emplace<EnumValue>(value);
+            content = EnumValue(value);
         } else if constexpr (std::is_convertible_v<T, std::string_view> && !Detail::isRef<T>) {
-            content.emplace<std::string>(std::string_view(value));
+            content = std::string(value);
         } else if constexpr (Detail::isRef<T>) {
             HoldObject(value.Id());
         } else if constexpr (std::is_pointer_v<T> || Detail::isSharedObject<T>) {
@@ -96,13 +90,6 @@ public:
     bool Equals(const Value& other) const;
 
 private:
-    struct ObjectValue {
-        Ref<Object> object;
-        std::shared_ptr<Object> keptAlive;
-
-        friend bool operator==(const ObjectValue&, const ObjectValue&) = default;
-    };
-
     template <class T>
     static constexpr bool isPlain =
         Detail::isOneOf<T, bool, int, int64_t, float, double, std::string, EnumValue>;
@@ -112,7 +99,7 @@ private:
         if constexpr (std::is_same_v<T, Value>) {
             return std::optional<T>(std::in_place, *this);
         } else if constexpr (isPlain<T>) {
-            return Optional(std::get_if<T>(&content));
+            return Optional(std::any_cast<T>(&content));
         } else if constexpr (std::is_enum_v<T>) {
             return TryGetExact<EnumValue>().value_or(EnumValue()).template As<T>();
         } else if constexpr (Detail::isRef<T> || Detail::isSharedObject<T>) {
@@ -145,9 +132,8 @@ private:
     Ref<Object> HeldObject() const;
     const std::any* HeldOther() const;
 
-    std::variant<std::monostate, bool, int, int64_t, float, double, std::string, EnumValue, ObjectValue,
-                 std::shared_ptr<const std::any>>
-        content;
+    /// A plain value as it is, an object's handle, or anything else in a box that copies share.
+    std::any content;
 };
 
 }  // namespace Engine

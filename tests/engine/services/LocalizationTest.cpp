@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/LogWatch.h"
+#include "support/ProjectFolder.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -51,7 +52,7 @@ TEST(Localization, ReportsMistakesAtTheirLine) {
 }
 
 TEST(Localization, ReadsTheGamesOwnTexts) {
-    Localization::Load(CARROWIND_CONTENT_FOLDER);
+    Localization::Load(ProjectFolder() / "content");
 
     EXPECT_EQ(Localization::Translate("Settings-ON"), "ON");
     EXPECT_EQ(Localization::Translate("Shop-Discount", {{"PERCENT", "20"}}), "20% OFF");
