@@ -5,6 +5,7 @@
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Rendering.h"
 #include "support/DrawnGame.h"
+#include "support/ProjectFolder.h"
 
 using namespace Engine;
 
@@ -25,8 +26,7 @@ Ref<SceneObject> Place(TestGame& game, std::string_view mesh, Vector3 at, std::s
 TEST(Depot, AFullBoardKeepsItsColoursAndStaysWithinTheBudget) {
     DrawnGame game;
     auto& folders = game.Settings().contentFolders;
-    folders.insert(folders.begin(),
-                   std::filesystem::path(CARROWIND_CONTENT_FOLDER) / "../tests/host/gl/depot");
+    folders.insert(folders.begin(), ProjectFolder() / "tests/host/gl/depot");
     game.Relaunch();
     Rendering::SetEnabled(false);
 
