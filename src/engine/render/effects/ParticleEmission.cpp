@@ -31,6 +31,13 @@ Vector3 Sideways(Vector3 axis, RandomSource& random, bool isFlat) {
     return Normalized(any - axis * glm::dot(any, axis));
 }
 
+/// Steps of the golden angle spread any number of particles evenly, where chance would leave clumps and gaps.
+Vector3 AroundRim(Vector3 axis, unsigned ordinal) {
+    constexpr double goldenAngle = 137.507764;
+    const float degrees = std::fmod(ordinal * goldenAngle, 360.0);
+    return AngleAxis(degrees, axis) * LookRotation(axis) * Direction::right;
+}
+
 Vector3 Lean(Vector3 from, Vector3 towards, float degrees) {
     return from * std::cos(glm::radians(degrees)) + towards * std::sin(glm::radians(degrees));
 }
@@ -79,7 +86,7 @@ void ParticleShape::Describe(Type<ParticleShape>& type) {
     type.Field("angle", &ParticleShape::angle);
 }
 
-Ray ParticleShape::Draw(RandomSource& random, bool isFlat) const {
+Ray ParticleShape::Draw(RandomSource& random, bool isFlat, unsigned ordinal) const {
     const Vector3 axis = Normalized(direction);
 
     if (kind == Kind::Sphere || kind == Kind::Hemisphere) {
@@ -88,7 +95,7 @@ Ray ParticleShape::Draw(RandomSource& random, bool isFlat) const {
         return {outwards * radius * std::sqrt(random.Value()), outwards};
     }
     if (kind == Kind::Circle) {
-        const Vector3 outwards = isFlat ? AnyDirection(random, true) : Sideways(axis, random, false);
+        const Vector3 outwards = AroundRim(isFlat ? Direction::forward : axis, ordinal);
         return {outwards * radius, isFlat ? outwards : Lean(outwards, axis, angle * random.Value())};
     }
 

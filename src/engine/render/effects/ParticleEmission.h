@@ -46,8 +46,8 @@ struct ParticleShape {
 
     static void Describe(Type<ParticleShape>& type);
 
-    /// A flat shape stays in the xy plane, as on a canvas.
-    Ray Draw(RandomSource& random, bool isFlat) const;
+    /// A flat shape stays in the xy plane, as on a canvas. `ordinal` counts the system's particles.
+    Ray Draw(RandomSource& random, bool isFlat, unsigned ordinal) const;
 
     Kind kind = Kind::Sphere;
     float radius = 0;

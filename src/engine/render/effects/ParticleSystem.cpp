@@ -201,7 +201,7 @@ Particle ParticleSystem::InWorld(const Particle& particle, const Space& space) c
 }
 
 Particle ParticleSystem::MakeParticle(const EmitParams& params, const Space& space) {
-    const Ray start = shape.Draw(random, static_cast<bool>(graphic));
+    const Ray start = shape.Draw(random, static_cast<bool>(graphic), madeCount++);
     const Color color =
         colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))];
     const float tumbling = tumble.Draw(random);

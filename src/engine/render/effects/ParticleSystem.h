@@ -113,6 +113,7 @@ private:
     Ref<ParticleGraphic> graphic;
     RandomSource random;
     std::vector<Particle> particles;
+    unsigned madeCount = 0;
     double playTime = 0;
     bool isEmitting = false;
     bool isListed = false;

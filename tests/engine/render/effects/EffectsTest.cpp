@@ -154,6 +154,20 @@ TEST_F(EffectsTest, ParticlesKeepToTheirRangesAndChangeOverTheirLives) {
     EXPECT_EQ(drawn.vertices[0].color.a, 0.5f);
 }
 
+TEST_F(EffectsTest, ACircleOfParticlesHasNoHeavySide) {
+    const auto system = Spawn("shape: {kind: Circle, radius: 1}");
+    for (int burst = 0; burst < 5; ++burst) {
+        system->Clear();
+        system->Emit({}, 8);
+        Vector3 sum(0);
+        for (const Particle& particle : system->Particles()) {
+            EXPECT_NEAR(particle.position.y, 0, 0.001f);
+            sum += particle.position;
+        }
+        EXPECT_LT(glm::length(sum), 1) << burst;
+    }
+}
+
 TEST_F(EffectsTest, ParticlesMayBeMeshes) {
     const auto system = Spawn("size: 3, look: {mesh: {Mesh: {}}}");
     system->Emit({.position = Vector3(5, 0, 0)}, 2);
