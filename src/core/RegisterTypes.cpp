@@ -15,6 +15,12 @@
 #include "core/events/GameEventNotifier.h"
 #include "core/events/LevelEventCode.h"
 #include "core/events/OnTouchInteractionCallback.h"
+#include "core/gui/AnimationConfig.h"
+#include "core/gui/CanvasGroupVisibility.h"
+#include "core/gui/CanvasSortOrderUpdater.h"
+#include "core/gui/ComposeCanvasElementVisibilityController.h"
+#include "core/gui/CultureTextFormatConfig.h"
+#include "core/gui/RectTransformTween.h"
 #include "core/helpers/CoroutineRunner.h"
 #include "core/helpers/FPSRequest.h"
 #include "core/helpers/GridLayoutGroup3D.h"
@@ -72,6 +78,12 @@ void RegisterHelpers(Engine::TypeRegistry& types) {
               VantorGames::EditorUtil::ScreenShotHelper>();
 }
 
+void RegisterGui(Engine::TypeRegistry& types) {
+    types.Add<CanvasGroupVisibility, ComposeCanvasElementVisibilityController, RectTransformTween,
+              AnimationConfig, CanvasSortOrderUpdater>();
+    types.Add<NumberFormatConfig>();
+}
+
 }  // namespace
 
 void Core::RegisterTypes(Engine::TypeRegistry& types) {
@@ -81,4 +93,5 @@ void Core::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterPools(types);
     RegisterLogging(types);
     RegisterHelpers(types);
+    RegisterGui(types);
 }

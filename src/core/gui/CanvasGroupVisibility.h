@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/gui/IUIVisibilityController.h"
+#include "engine/ui/CanvasGroup.h"
+
+/// Shows and hides a panel by fading its canvas group. Input is switched in the call; the alpha and the
+/// events follow from the next tween update, even for the immediate forms. Without a group it does nothing.
+class CanvasGroupVisibility : public Engine::Component, public VantorGames::IUIVisibilityController {
+public:
+    static void Describe(Engine::Type<CanvasGroupVisibility>& type);
+
+    void Show() override { Fade(true, _AnimationTime); }
+    void Hide() override { Fade(false, _AnimationTime); }
+    void ShowImmediately() override { Fade(true, 0); }
+    void HideImmediately() override { Fade(false, 0); }
+
+    SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
+    SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
+    SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
+    SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
+
+    SubscriptionEvent onStartShow;
+    SubscriptionEvent onEndShow;
+    SubscriptionEvent onStartHide;
+    SubscriptionEvent onEndHide;
+
+protected:
+    void OnWake() override;
+
+private:
+    void Fade(bool isShown, float duration);
+    void SetTakesInput(bool takesInput);
+
+    Engine::Ref<Engine::CanvasGroup> _CanvasGroup;
+    float _AnimationTime = 0.5f;  ///< Seconds.
+    bool _ShowByDefault = false;
+    bool _IsIndependentUpdate = false;  ///< Fades on while the game is frozen.
+};
