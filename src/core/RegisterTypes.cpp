@@ -19,8 +19,15 @@
 #include "core/gui/CanvasGroupVisibility.h"
 #include "core/gui/CanvasSortOrderUpdater.h"
 #include "core/gui/ComposeCanvasElementVisibilityController.h"
+#include "core/gui/CompoundProgressBar.h"
 #include "core/gui/CultureTextFormatConfig.h"
+#include "core/gui/CustomDepthTextureRenderer.h"
+#include "core/gui/GrayscaleUI.h"
+#include "core/gui/ImageProgressBar.h"
+#include "core/gui/MaterialPropertySetter.h"
 #include "core/gui/RectTransformTween.h"
+#include "core/gui/TextProgressBar.h"
+#include "core/gui/TextureArraySO.h"
 #include "core/helpers/CoroutineRunner.h"
 #include "core/helpers/FPSRequest.h"
 #include "core/helpers/GridLayoutGroup3D.h"
@@ -35,6 +42,7 @@
 #include "engine/content/Type.h"
 
 using namespace Quenloft::Events;
+using namespace Quenloft::GUI;
 
 namespace {
 
@@ -82,6 +90,9 @@ void RegisterGui(Engine::TypeRegistry& types) {
     types.Add<CanvasGroupVisibility, ComposeCanvasElementVisibilityController, RectTransformTween,
               AnimationConfig, CanvasSortOrderUpdater>();
     types.Add<NumberFormatConfig>();
+    types.Add<GrayscaleUI, Quenloft::Optimizations::MaterialPropertySetter, TextureArraySO,
+              CustomDepthTextureRenderer>();
+    types.Add<ImageProgressBar, SlicedFilledProgressBar, TextProgressBar, CompoundProgressBar>();
 }
 
 }  // namespace
