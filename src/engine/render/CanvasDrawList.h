@@ -22,6 +22,9 @@ enum class CanvasPaint : uint8_t {
     GreyGlyph,
 };
 
+/// How fast every glyph's distance field rises, per unit of uv. The glyph shader relies on it.
+inline constexpr float glyphFieldSlope = 1024.0f / 28;
+
 struct CanvasVertex {
     Vector3 position;  ///< In the world; on an overlay canvas, that is screen pixels.
     Vector2 uv;        ///< (0, 0) is the texture's bottom left.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Static.h"
+#include "engine/render/CanvasDrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DistanceField.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 /// Room for some 200 glyphs.
 constexpr int pageSize = 1024;
+static_assert(pageSize / (2.0f * spreadTexels) == glyphFieldSlope);
 
 /// Fills its pages shelf by shelf.
 class Atlas {

@@ -12,8 +12,9 @@ namespace {
 using MaskRole = CanvasBatch::MaskRole;
 
 std::array<uint8_t, 4> VertexColor(const CanvasBrush& brush, Color graphicColor) {
-    const Color color =
-        brush.color * (brush.takesColor ? graphicColor : Color::White().WithAlpha(graphicColor.a));
+    // Outlines and shadows show through fading letters and would muddy them, so they fade sooner.
+    const float alpha = brush.isGlyph ? graphicColor.a * graphicColor.a : graphicColor.a;
+    const Color color = brush.color * (brush.takesColor ? graphicColor : Color::White().WithAlpha(alpha));
     const auto byte = [](float value) { return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -298,7 +298,10 @@ void main() {
 #endif
 
 #ifdef GLYPHS
-    float perPixel = max(length(vec2(dFdx(texel.r), dFdy(texel.r))), 0.001);
+    // The field's own derivative vanishes across a thin stroke, which would leave small text ragged.
+    const float fieldSlope = 1024.0 / 28.0;  // As CanvasDrawList.h states it.
+    vec4 uvSteps = vec4(dFdx(texturePoint), dFdy(texturePoint));
+    float perPixel = max(fieldSlope * sqrt(0.5 * dot(uvSteps, uvSteps)), 0.001);
     texel = mix(texel, vec4(clamp((texel.r - how.w) / perPixel + 0.5, 0.0, 1.0)), how.x);
 #endif
     result = color * texel;
