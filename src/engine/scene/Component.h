@@ -86,6 +86,8 @@ protected:
     virtual void OnChildrenChanged() {}
     /// The size or the pivot of its object's RectTransform has changed.
     virtual void OnRectChanged() {}
+    /// The same has happened to one of its object's children.
+    virtual void OnChildRectChanged() {}
 
 private:
     friend class Lifecycle;

@@ -284,6 +284,9 @@ void Lifecycle::TellChildrenChanged(SceneObject& object) {
 
 void Lifecycle::TellRectChanged(SceneObject& object) {
     TellOwnComponents(object, &Component::OnRectChanged);
+    if (object.parent) {
+        TellOwnComponents(*object.parent, &Component::OnChildRectChanged);
+    }
 }
 
 void Lifecycle::TellEveryone(const std::function<void(Component&)>& tell) {

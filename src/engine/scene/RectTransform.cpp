@@ -26,6 +26,12 @@ void RectTransform::SetAnchorMax(Vector2 value) {
     Place();
 }
 
+void RectTransform::SetAnchors(Axis axis, float min, float max) {
+    anchorMin[IndexOf(axis)] = min;
+    anchorMax[IndexOf(axis)] = max;
+    Place();
+}
+
 void RectTransform::SetPivot(Vector2 value) {
     pivot = value;
     Place();
@@ -53,7 +59,7 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetSize(Axis axis, float size) {
-    const int i = static_cast<int>(axis);
+    const int i = IndexOf(axis);
     sizeDelta[i] = size - ParentRect().Size()[i] * (anchorMax[i] - anchorMin[i]);
     Place();
 }

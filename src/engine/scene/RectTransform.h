@@ -9,6 +9,11 @@ namespace Engine {
 
 enum class Axis { Horizontal, Vertical };
 
+/// Which part of a vector lies along the axis.
+constexpr int IndexOf(Axis axis) {
+    return static_cast<int>(axis);
+}
+
 /// The transform of an object on a canvas: a rectangle held to two anchors, which are fractions of the
 /// parent's rectangle. Its size is the distance between the anchors plus SizeDelta; its pivot, a fraction of
 /// its own rectangle, lies AnchoredPosition away from the matching point between the anchors.
@@ -26,6 +31,8 @@ public:
     void SetPivot(Vector2 value);
     void SetAnchoredPosition(Vector2 value);
     void SetSizeDelta(Vector2 value);
+    /// Both anchors along one axis, in one move.
+    void SetAnchors(Axis axis, float min, float max);
 
     Vector3 AnchoredPosition3D() const { return {anchoredPosition, LocalPosition().z}; }
     void SetAnchoredPosition3D(Vector3 value);

@@ -58,10 +58,8 @@ struct Choice {
 enum class Reach { WhatGroupsControl, Everything };
 
 void Apply(Ref<RectTransform> rect, Axis axis, Reach reach) {
-    if (const auto fitter = FindRunning<ILayoutFitter>(rect)) {
-        if (const auto size = fitter->FittedSize(axis)) {
-            rect->SetSize(axis, *size);
-        }
+    if (const std::optional<float> size = FittedSize(rect, axis)) {
+        rect->SetSize(axis, *size);
     }
 
     const auto group = FindRunning<ILayoutGroup>(rect);
@@ -121,6 +119,12 @@ void RebuildNow(Ref<RectTransform> rect) {
     }
 }
 
+void RebuildNow(Ref<RectTransform> rect, Axis axis) {
+    if (rect) {
+        Apply(rect, axis, Reach::Everything);
+    }
+}
+
 LayoutSize Measure(Ref<RectTransform> rect, Axis axis) {
     Choice min;
     Choice preferred;
@@ -137,10 +141,9 @@ LayoutSize Measure(Ref<RectTransform> rect, Axis axis) {
     return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float OwnSize(Ref<RectTransform> rect, Axis axis) {
-    const float present = rect->Size()[static_cast<int>(axis)];
+std::optional<float> FittedSize(Ref<RectTransform> rect, Axis axis) {
     const auto fitter = FindRunning<ILayoutFitter>(rect);
-    return fitter ? fitter->FittedSize(axis).value_or(present) : present;
+    return fitter ? fitter->FittedSize(axis) : std::nullopt;
 }
 
 }  // namespace Engine::Layout

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/layout/ILayoutElement.h"
 
 /// Sizes and places the rectangles that layout groups and fitters control: all widths first, then all
@@ -15,12 +17,14 @@ void Update();
 
 /// Lays out this rectangle and all that is under it at once, marked or not.
 void RebuildNow(Ref<RectTransform> rect);
+/// The same for widths alone or heights alone.
+void RebuildNow(Ref<RectTransform> rect, Axis axis);
 
 /// What the enabled elements on the rectangle ask for together: nothing negative, and a preferred size no
 /// smaller than the minimum.
 LayoutSize Measure(Ref<RectTransform> rect, Axis axis);
 
-/// The size that the rectangle has when no group sizes it: its fitter's, or else its present one.
-float OwnSize(Ref<RectTransform> rect, Axis axis);
+/// The size that the rectangle's own fitter wants, if it has one for that axis. Groups respect it.
+std::optional<float> FittedSize(Ref<RectTransform> rect, Axis axis);
 
 }  // namespace Engine::Layout
