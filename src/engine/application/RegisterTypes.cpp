@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshOutline.h"
@@ -26,12 +27,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Carousel.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 
 namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform, ParentConstraint>();
     types.Add<Animator, AnimatorController, LineRenderer, ParticleGraphic, ParticleSystem>();
+    types.Add<Collider, BoxCollider, SphereCollider, CapsuleCollider>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
+    types.Add<LayoutElement, ContentSizeFitter>();
+    types.Add<Selectable, Button, Toggle, Slider, Scrollbar, ScrollView, Carousel>();
     types.Add<Font, SpriteSet, TextGraphic, Text, RichText, InputField>();
     types.Add<AudioClip, AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
     types.Add<Canvas, CanvasGroup, CanvasScaler, Graphic, GraphicRaycaster, Image, Mask, RectMask>();

@@ -12,7 +12,8 @@ struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule };
 
     Kind kind = Kind::Box;
-    /// Half the size of the box that just holds it. A capsule lies along y, so x is its radius, as a sphere's.
+    /// Half the size of the box that just holds it. A capsule lies along y, so x is its radius, as a
+    /// sphere's.
     Vector3 extents;
     Vector3 center;
     Quaternion rotation;

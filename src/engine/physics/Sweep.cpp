@@ -1,18 +1,19 @@
 #include "engine/physics/Sweep.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
-#include <algorithm>
-
 namespace Engine::Physics {
 namespace {
 
 /// Bullet's own default stops a hundredth of a unit short, which is too coarse to compare two hits.
-constexpr float accuracy = 1e-4f;
+constexpr btScalar accuracy = 1e-6;
 constexpr int maxIterations = 64;
 /// A sweep starts this far outside a shape's box, so that it is clear of the shape itself.
 constexpr float runUp = 0.05f;
@@ -47,7 +48,8 @@ btTransform At(Vector3 position) {
     return btTransform(btMatrix3x3::getIdentity(), ToBullet(position));
 }
 
-std::optional<Touch> SweepAgainst(const btConvexShape& solid, const Ray& path, float radius, Stretch stretch) {
+std::optional<Touch> SweepAgainst(const btConvexShape& solid, const Ray& path, float radius,
+                                  Stretch stretch) {
     const btSphereShape ball(radius);
     btVoronoiSimplexSolver solver;
     solver.setEqualVertexThreshold(accuracy * accuracy);
@@ -63,11 +65,12 @@ std::optional<Touch> SweepAgainst(const btConvexShape& solid, const Ray& path, f
         return std::nullopt;
     }
 
-    return Touch{stretch.from + (stretch.to - stretch.from) * result.m_fraction,
-                 {result.m_normal.x(), result.m_normal.y(), result.m_normal.z()}};
+    return Touch{std::lerp(stretch.from, stretch.to, static_cast<float>(result.m_fraction)),
+                 Vector3(result.m_normal.x(), result.m_normal.y(), result.m_normal.z())};
 }
 
-std::optional<Touch> SweepAgainst(const ColliderShape& shape, const Ray& path, float radius, Stretch stretch) {
+std::optional<Touch> SweepAgainst(const ColliderShape& shape, const Ray& path, float radius,
+                                  Stretch stretch) {
     const Vector3 extents = shape.extents;
     if (shape.kind == ColliderShape::Kind::Box) {
         return SweepAgainst(btBoxShape(ToBullet(extents)), path, radius, stretch);

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/content/Type.h"
 #include "engine/ui/CanvasParts.h"
@@ -31,8 +32,26 @@ void CanvasGroup::SetAlpha(float value) {
     alpha = Clamp01(value);
 }
 
+void CanvasGroup::SetInteractable(bool value) {
+    if (value != std::exchange(isInteractable, value)) {
+        TellListeners();
+    }
+}
+
+void CanvasGroup::SetIgnoresParentGroups(bool value) {
+    if (value != std::exchange(ignoresParentGroups, value)) {
+        TellListeners();
+    }
+}
+
 void CanvasGroup::OnWake() {
     CanvasParts::Edit(GetObject()).group = this;
+}
+
+void CanvasGroup::TellListeners() const {
+    for (const Ref<ICanvasGroupListener> listener : GetComponentsInChildren<ICanvasGroupListener>()) {
+        Guarded([listener] { listener->OnGroupInteractionChanged(); });
+    }
 }
 
 }  // namespace Engine

@@ -4,6 +4,14 @@
 
 namespace Engine {
 
+/// A component whose look depends on CanvasGroup::AllowsInteraction.
+class ICanvasGroupListener {
+public:
+    virtual ~ICanvasGroupListener() = default;
+    /// A group over it has changed in a way that may change the answer. For active objects only.
+    virtual void OnGroupInteractionChanged() = 0;
+};
+
 /// Fades everything under its object, and decides whether that takes input. Nested groups multiply.
 class CanvasGroup : public Component {
 public:
@@ -18,19 +26,23 @@ public:
 
     /// When false, controls ignore the pointer but still shield what is behind them.
     bool IsInteractable() const { return isInteractable; }
-    void SetInteractable(bool value) { isInteractable = value; }
+    void SetInteractable(bool value);
 
     /// When false, the pointer passes through.
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
     bool IgnoresParentGroups() const { return ignoresParentGroups; }
-    void SetIgnoresParentGroups(bool value) { ignoresParentGroups = value; }
+    void SetIgnoresParentGroups(bool value);
 
 protected:
     void OnWake() override;
+    void OnEnable() override { TellListeners(); }
+    void OnDisable() override { TellListeners(); }
 
 private:
+    void TellListeners() const;
+
     float alpha = 1;
     bool isInteractable = true;
     bool blocksRaycasts = true;

@@ -5,7 +5,8 @@
 namespace Engine {
 
 void DragRelay::Announce(Ref<SceneObject> control, const PointerEventData& event) {
-    Pointer::Send(Pointer::FindHandler<IDragHandler>(control->Parent()), &IDragHandler::OnDragPossible, event);
+    Pointer::Send(Pointer::FindHandler<IDragHandler>(control->Parent()), &IDragHandler::OnDragPossible,
+                  event);
 }
 
 bool DragRelay::Begin(Ref<SceneObject> control, const PointerEventData& event) {

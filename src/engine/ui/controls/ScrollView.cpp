@@ -121,7 +121,8 @@ void ScrollView::OnDrag(const PointerEventData& event) {
         if (const int i = IndexOf(axis); Scrolls(axis)) {
             const float before = content->AnchoredPosition()[i];
             const float stretchRoom = movement == Movement::Elastic ? viewport->Size()[i] : 0;
-            MoveContent(axis, ScrollMotion::Pull(before, dragged[i], travel.min[i], travel.max[i], stretchRoom));
+            MoveContent(axis,
+                        ScrollMotion::Pull(before, dragged[i], travel.min[i], travel.max[i], stretchRoom));
             untrackedDrag[i] += content->AnchoredPosition()[i] - before;
         }
     }

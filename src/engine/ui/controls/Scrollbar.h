@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// A handle whose place on its track is a value from 0 to 1. A scroll view that names it keeps the two in step.
+/// A handle whose place on its track is a value from 0 to 1. A scroll view that names it keeps the two in
+/// step.
 class Scrollbar : public TrackControl {
 public:
     static void Describe(Type<Scrollbar>& type);

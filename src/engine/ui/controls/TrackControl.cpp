@@ -77,7 +77,8 @@ void TrackControl::OnDisable() {
 }
 
 Axis TrackControl::TrackAxis() const {
-    return direction == Flow::LeftToRight || direction == Flow::RightToLeft ? Axis::Horizontal : Axis::Vertical;
+    return direction == Flow::LeftToRight || direction == Flow::RightToLeft ? Axis::Horizontal
+                                                                            : Axis::Vertical;
 }
 
 bool TrackControl::IsReversed() const {

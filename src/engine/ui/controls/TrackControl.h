@@ -9,7 +9,10 @@ namespace Engine {
 
 /// What sliders and scrollbars share: a handle that the pointer moves along a track. While the control takes
 /// no input, drags go to whatever is around it, so that a bar which only shows a value does not stop a list.
-class TrackControl : public Selectable, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class TrackControl : public Selectable,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     /// The way in which the value grows.
     enum class Flow { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
