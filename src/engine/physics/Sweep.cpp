@@ -6,15 +6,16 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 namespace Engine::Physics {
 namespace {
 
-/// Bullet's own default stops a hundredth of a unit short, which is too coarse to compare two hits.
-constexpr btScalar accuracy = 1e-6;
-constexpr int maxIterations = 64;
+/// A gap this small counts as touching.
+constexpr btScalar accuracy = 1e-4;
+constexpr int maxSteps = 32;
 /// A sweep starts this far outside a shape's box, so that it is clear of the shape itself.
 constexpr float runUp = 0.05f;
 
@@ -44,36 +45,51 @@ btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
-btTransform At(Vector3 position) {
-    return btTransform(btMatrix3x3::getIdentity(), ToBullet(position));
+/// The distance and direction from a solid at the origin to a point; no result for a point deep inside.
+btPointCollector GapBetween(const btConvexShape& solid, const btVector3& point) {
+    const btSphereShape dot(0);
+    btVoronoiSimplexSolver solver;
+    btGjkPairDetector detector(&dot, &solid, &solver, nullptr);
+
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = btTransform(btMatrix3x3::getIdentity(), point);
+    input.m_transformB = btTransform::getIdentity();
+    btPointCollector gap;
+    detector.getClosestPoints(input, gap, nullptr);
+    return gap;
 }
 
+/// Steps again and again to just short of the plane through the solid's nearest point. Bullet's ready-made
+/// casts stop up to a hundredth of a unit off, and now and then miss.
 std::optional<Touch> SweepAgainst(const btConvexShape& solid, const Ray& path, float radius,
                                   Stretch stretch) {
-    const btSphereShape ball(radius);
-    btVoronoiSimplexSolver solver;
-    solver.setEqualVertexThreshold(accuracy * accuracy);
-    btSubsimplexConvexCast cast(&ball, &solid, &solver);
+    const btVector3 direction = ToBullet(path.direction);
+    btScalar distance = stretch.from;
+    for (int step = 0; step < maxSteps && distance <= stretch.to; ++step) {
+        const btPointCollector gap = GapBetween(solid, ToBullet(path.origin) + direction * distance);
+        const btVector3& normal = gap.m_normalOnBInWorld;
+        const btScalar clearance = gap.m_distance - radius;
+        if (!gap.m_hasResult || clearance < 0 || normal.dot(direction) >= 0) {
+            break;
+        }
 
-    btConvexCast::CastResult result;
-    result.m_subSimplexCastEpsilon = accuracy * accuracy;
-    result.m_subSimplexCastMaxIterations = maxIterations;
-    const btTransform still = At({});
-    const bool touches = cast.calcTimeOfImpact(At(path.PointAt(stretch.from)), At(path.PointAt(stretch.to)),
-                                               still, still, result);
-    if (!touches || result.m_fraction > 1) {
-        return std::nullopt;
+        if (clearance < accuracy) {
+            // A start inside the solid can show as a gap of nothing.
+            const Touch touch{static_cast<float>(distance), Vector3(normal.x(), normal.y(), normal.z())};
+            return step > 0 ? std::optional(touch) : std::nullopt;
+        }
+        distance += (clearance - accuracy / 2) / -normal.dot(direction);
     }
-
-    return Touch{std::lerp(stretch.from, stretch.to, static_cast<float>(result.m_fraction)),
-                 Vector3(result.m_normal.x(), result.m_normal.y(), result.m_normal.z())};
+    return std::nullopt;
 }
 
 std::optional<Touch> SweepAgainst(const ColliderShape& shape, const Ray& path, float radius,
                                   Stretch stretch) {
     const Vector3 extents = shape.extents;
     if (shape.kind == ColliderShape::Kind::Box) {
-        return SweepAgainst(btBoxShape(ToBullet(extents)), path, radius, stretch);
+        btBoxShape box(ToBullet(extents));
+        box.setMargin(0);  // A margin would round its edges.
+        return SweepAgainst(box, path, radius, stretch);
     }
     if (shape.kind == ColliderShape::Kind::Sphere) {
         return SweepAgainst(btSphereShape(extents.x), path, radius, stretch);
