@@ -1,20 +1,10 @@
 #include "support/TestCanvas.h"
 
-#include "engine/content/Type.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenSpace.h"
 
 using namespace Engine;
 
-namespace {
-
-class Surface : public Graphic {
-    void FillMesh(CanvasMesh& /*mesh*/) override {}
-};
-
-}  // namespace
-
-TestCanvas::TestCanvas() : TestGame([](TypeRegistry& types) { types.Add<Surface>(); }) {
+TestCanvas::TestCanvas() {
     canvas = Spawn("{rect: stretch, components: [Canvas, CanvasScaler, GraphicRaycaster]}");
 }
 

@@ -6,7 +6,6 @@
 #include "support/TestGame.h"
 
 /// A game with one overlay canvas of 1080 x 1920 units, two to a pixel, for working controls by pointer.
-/// Content may use the component `Surface`: a graphic that takes the pointer and draws nothing.
 class TestCanvas : public TestGame {
 public:
     TestCanvas();

@@ -26,9 +26,9 @@ protected:
         components: [CanvasGroup]
         children:
           - name: Play
-            components: [Surface, Button: {content: Face, pressedColor: [1, 0, 0, 1], disabledColor: [0, 0, 1, 1]}]
+            components: [Image, Button: {content: Face, pressedColor: [1, 0, 0, 1], disabledColor: [0, 0, 1, 1]}]
             children:
-              - {name: Face, rect: {position: [0, 12]}, components: [Surface]})");
+              - {name: Face, rect: {position: [0, 12]}, components: [Image]})");
     const Ref<Graphic> face = button->GetObject()->Find("Face")->GetComponent<Graphic>();
     const Ref<CanvasGroup> group = button->GetComponentInParent<CanvasGroup>();
     int clicks = 0;
@@ -101,7 +101,7 @@ TEST(Toggle, ReportsEachChangeFromThePlayerOrFromCode) {
     TestCanvas game;
     const auto toggle = game.Show<Toggle>(R"(
         rect: {size: 100}
-        components: [Surface, Toggle: {checkmark: Tick}]
+        components: [Image, Toggle: {checkmark: Tick}]
         children: [name: Tick])");
     const Ref<SceneObject> tick = toggle->GetObject()->Find("Tick");
     std::vector<bool> heard;
@@ -120,7 +120,7 @@ TEST(Toggle, ReportsEachChangeFromThePlayerOrFromCode) {
 Ref<Slider> ShowSlider(TestCanvas& game, std::string_view direction) {
     return game.Show<Slider>(fmt::format(R"(
         rect: {{size: 400}}
-        components: [Surface, Slider: {{direction: {}, minValue: 10, maxValue: 50, fill: Fill, handle: Knob}}]
+        components: [Image, Slider: {{direction: {}, minValue: 10, maxValue: 50, fill: Fill, handle: Knob}}]
         children:
           - {{name: Fill, rect: stretch}}
           - {{name: Knob, rect: {{size: 80}}}})",

@@ -17,23 +17,23 @@ namespace {
 /// A list 4000 high in a view of 1000, with a row of three screens and a bar that only shows a value.
 constexpr const char* screen = R"(
     rect: {size: [800, 1000]}
-    components: [Surface, ScrollView: {content: List, verticalScrollbar: Bar}]
+    components: [Image, ScrollView: {content: List, verticalScrollbar: Bar}]
     children:
       - name: List
         rect: {anchor: stretch-top, size: [0, 4000]}
-        components: [Surface, Button]
+        components: [Image, Button]
         children:
           - name: Offers
             rect: {anchor: stretch-top, size: [0, 200]}
-            components: [Surface, Carousel: {content: Row}]
+            components: [Image, Carousel: {content: Row}]
             children:
               - {name: Row, children: [name: A, name: B, name: C]}
           - name: Progress
             rect: {anchor: stretch-top, position: [0, -200], size: [0, 100]}
-            components: [Surface, Slider: {interactable: false}]
+            components: [Image, Slider: {interactable: false}]
       - name: Bar
         rect: {anchor: stretch-right, position: [60, 0], size: [40, 0]}
-        components: [Surface, Scrollbar: {direction: BottomToTop, handle: Thumb}]
+        components: [Image, Scrollbar: {direction: BottomToTop, handle: Thumb}]
         children: [{name: Thumb, rect: stretch}])";
 constexpr float carouselY = 400;
 constexpr float sliderY = 250;
