@@ -26,8 +26,10 @@
 #include "core/gui/ImageProgressBar.h"
 #include "core/gui/MaterialPropertySetter.h"
 #include "core/gui/RectTransformTween.h"
+#include "core/gui/SnappableScrollView.h"
 #include "core/gui/TextProgressBar.h"
 #include "core/gui/TextureArraySO.h"
+#include "core/gui/ValueTextUI.h"
 #include "core/helpers/CoroutineRunner.h"
 #include "core/helpers/FPSRequest.h"
 #include "core/helpers/GridLayoutGroup3D.h"
@@ -89,10 +91,11 @@ void RegisterHelpers(Engine::TypeRegistry& types) {
 void RegisterGui(Engine::TypeRegistry& types) {
     types.Add<CanvasGroupVisibility, ComposeCanvasElementVisibilityController, RectTransformTween,
               AnimationConfig, CanvasSortOrderUpdater>();
-    types.Add<NumberFormatConfig>();
+    types.Add<FloatValueTextUI, IntValueTextUI, StringValueTextUI, NumberFormatConfig>();
     types.Add<GrayscaleUI, Quenloft::Optimizations::MaterialPropertySetter, TextureArraySO,
               CustomDepthTextureRenderer>();
     types.Add<ImageProgressBar, SlicedFilledProgressBar, TextProgressBar, CompoundProgressBar>();
+    types.Add<SnappableScrollView>();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/RegisterTypes.h"
+#include "core/data/TypedVariables.h"
+#include "core/gui/ValueTextUI.h"
 #include "support/LogWatch.h"
 #include "support/TestGame.h"
 
@@ -51,4 +53,46 @@ TEST_F(TextAdapterTest, NoLabelIsHarmlessAndTheWrongKindIsNot) {
     EXPECT_FALSE(adapter.GetAdapteeText<Text>());
     EXPECT_FALSE(adapter.GetAdapteeText<Graphic>());
     EXPECT_TRUE(LogWatch::TakeError("Type mismatch exception Graphic"));
+}
+
+TEST_F(TextAdapterTest, AValueTextFollowsItsVariableWhileEnabledAndFitsItsLabel) {
+    const auto score = game.Author<IntVariable>("score", "IntVariable: {initialValue: 3}");
+    const auto label = Label(R"(IntValueTextUI: {textAdapter: ., valueVariable: score},
+        RichText: "Got {value}!", ContentSizeFitter: {horizontal: Preferred})");
+    EXPECT_EQ(label->GetText(), "Got 3!");
+
+    score->SetValue(12345);
+    EXPECT_EQ(label->GetText(), "Got 12345!");
+    EXPECT_NEAR(label->GetRectTransform()->Size().x, label->PreferredWidth(), 0.01f);
+
+    label->GetComponent<IntValueTextUI>()->SetEnabled(false);
+    score->SetValue(5);
+    EXPECT_EQ(label->GetText(), "Got 12345!");
+    label->GetComponent<IntValueTextUI>()->SetEnabled(true);
+    EXPECT_EQ(label->GetText(), "Got 5!");
+
+    Label("Text, IntValueTextUI: {textAdapter: .}");
+    EXPECT_EQ(LogWatch::TakeErrors().size(), 1u);
+}
+
+TEST_F(TextAdapterTest, ValuesAreFormattedByTheirAssetOrElseByTheCulture) {
+    game.Write("assets/real.yaml", "FloatVariable: {initialValue: 1234.5}");
+    game.Write("assets/whole.yaml", "IntVariable: {initialValue: 1234}");
+    game.Write("assets/word.yaml", "StringVariable: {initialValue: Ace}");
+    game.Write("assets/tenths.yaml", "NumberFormatConfig: {format: N1}");
+    game.Write("assets/spaced.yaml",
+               "NumberFormatConfig: {format: N, numberDecimalDigits: 3, numberGroupSeparator: ' '}");
+    const struct {
+        std::string component, fields, expected;
+    } cases[] = {
+        {"FloatValueTextUI", "valueVariable: real, textFormatConfig: tenths", "1.234,5"},
+        {"IntValueTextUI", "valueVariable: whole, textFormatConfig: spaced", "1 234,000"},
+        {"FloatValueTextUI", "valueVariable: real", "1234.5"},
+        {"StringValueTextUI", "valueVariable: word", "Ace"},
+    };
+    for (const auto& [component, fields, expected] : cases) {
+        const auto label = Label("Text: '{value}', " + component +
+                                 ": {textAdapter: {textType: BuildIn, textBuiltIn: .}, " + fields + "}");
+        EXPECT_EQ(label->GetText(), expected) << fields;
+    }
 }
