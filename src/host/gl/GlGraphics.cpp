@@ -11,7 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr Color barColor{0.07f, 0.13f, 0.29f, 1};
 /// Dragging the window's edge should not rasterise every picture on every frame.
 constexpr float toleratedRescaling = 0.1f;
 

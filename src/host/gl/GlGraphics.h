@@ -12,6 +12,9 @@ namespace Engine {
 /// depth, stencil or multisampling of its own.
 class GlGraphics : public IGraphics {
 public:
+    /// Of the bars beside the picture.
+    static constexpr Color barColor{0.07f, 0.13f, 0.29f, 1};
+
     /// By default, with the anti-aliasing that suits the driver.
     explicit GlGraphics(std::optional<AntiAliasing> antiAliasing = {});
 
