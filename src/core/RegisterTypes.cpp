@@ -1,8 +1,12 @@
 #include "core/RegisterTypes.h"
 
+#include "core/data/EnumIconDictionarySO.h"
 #include "core/data/GenericVariableReference.h"
 #include "core/data/HashtableBundleVariableReference.h"
+#include "core/data/ObjectLists.h"
 #include "core/data/RangeProgressSO.h"
+#include "core/data/RemoteConfigManager.h"
+#include "core/data/RemoteConfigServices.h"
 #include "core/data/ScriptableObjectVariable.h"
 #include "core/data/TypedVariables.h"
 #include "core/events/ActivateOnlyRaiseEvent.h"
@@ -39,6 +43,7 @@
 #include "core/persistence/PPrefVariables.h"
 #include "core/persistence/RangePPrefProgressSO.h"
 #include "core/persistence/RangePPrefVariable.h"
+#include "core/persistence/SavedDataManager.h"
 #include "core/pools/GameObjectPoolSO.h"
 #include "core/pools/ParticlePoolSO.h"
 #include "engine/content/Type.h"
@@ -57,6 +62,10 @@ void RegisterData(Engine::TypeRegistry& types) {
               HashtableBundleVariableReference>();
     types.Add<RangeIntVariable, RangeFloatVariable, RangeVector3Variable, RangeIntProgressSO,
               RangeFloatProgressSO>();
+    types.Add<GameObjectListSO, ScriptableObjectListSO, EnumIconDictionarySO>();
+    types.Add<VantorGames::RemoteConfigManager, VantorGames::EngineRemoteSettingImplementation,
+              VantorGames::EngineRemoteConfigImplementation, VantorGames::FirebaseRemoteConfig,
+              VantorGames::LocalDictionaryRemoteConfigService>();
 }
 
 void RegisterPersistence(Engine::TypeRegistry& types) {
@@ -64,6 +73,7 @@ void RegisterPersistence(Engine::TypeRegistry& types) {
               PPrefVector3Variable, PPrefDatetimeVariable>();
     types.Add<RangePPrefIntVariable, RangePPrefFloatVariable, RangePPrefIntProgressSO,
               RangePPrefFloatProgressSO>();
+    types.Add<SavedDataManager>();
 }
 
 void RegisterEvents(Engine::TypeRegistry& types) {

@@ -239,6 +239,31 @@ private:
     }
 };
 
+/// A list or another plain value that its field shares with others while the game runs. A copy gets its own.
+template <class T>
+    requires(!std::is_polymorphic_v<T> && HasCodec<T>)
+struct Codec<std::shared_ptr<T>> {
+    static void Read(Reader& reader, const DataNode& node, std::shared_ptr<T>& value) {
+        if (node.IsNull()) {
+            value = nullptr;
+            return;
+        }
+        value = value ? value : std::make_shared<T>();
+        Codec<T>::Read(reader, node, *value);
+    }
+
+    static DataNode Write(const std::shared_ptr<T>& value) {
+        return value ? Codec<T>::Write(*value) : DataNode();
+    }
+
+    static void Copy(Copier& copier, const std::shared_ptr<T>& from, std::shared_ptr<T>& to) {
+        to = from ? std::make_shared<T>() : nullptr;
+        if (from) {
+            Codec<T>::Copy(copier, *from, *to);
+        }
+    }
+};
+
 template <class... Args>
 struct Codec<EventList<Args...>> : Detail::NeverSaved<EventList<Args...>> {
     static void Read(Reader& reader, const DataNode& node, EventList<Args...>& event) {
