@@ -70,9 +70,9 @@ TEST_F(SavedDataTest, ARecordOfAnotherShapeFailsOneLoadAndLeavesNothingHalfRead)
     EXPECT_EQ(diary->Data()->days, std::vector{1});
 }
 
-TEST_F(SavedDataTest, TheManagerSavesOnPauseAndOnQuittingWhateverFailsBefore) {
+TEST_F(SavedDataTest, TheManagerSavesOnPauseAndWhenDestroyedWhateverFailsBefore) {
     const auto broken = game.Author<DiarySO>("broken", "DiarySO: {saveFileName: ../outside}");
-    game.Spawn("components: [{SavedDataManager: {savedDataSOs: [broken, secret]}}]");
+    const auto manager = game.Spawn("components: [{SavedDataManager: {savedDataSOs: [broken, secret]}}]");
     EXPECT_TRUE(LogWatch::TakeError("outside"));
     EXPECT_TRUE(Secret()->IsLoaded());
 
@@ -86,8 +86,9 @@ TEST_F(SavedDataTest, TheManagerSavesOnPauseAndOnQuittingWhateverFailsBefore) {
     game.App().SetPaused(false);
     EXPECT_FALSE(Secret()->IsSaveFileExist());
 
-    game.Relaunch();
+    DestroyNow(manager);
     EXPECT_TRUE(LogWatch::TakeError("outside"));
+    game.Relaunch();
     EXPECT_EQ(Secret()->Data()->days, std::vector{7});
 }
 
