@@ -1,6 +1,8 @@
 #include "app/DefineGame.h"
 
 #include "core/RegisterTypes.h"
+#include "core/logging/VGFileLogHandler.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -8,8 +10,13 @@ void RegisterLayers(Engine::TypeRegistry& types) {
     Core::RegisterTypes(types);
 }
 
+void StartUp() {
+    // First, so that the file has all that follows. The game starts whether or not it can be opened.
+    Engine::Guarded(VantorGames::Log::VGFileLogHandler::OnEngineInitialized);
+}
+
 }  // namespace
 
 Engine::GameDefinition DefineGame() {
-    return {.registerTypes = RegisterLayers, .firstScene = "loading"};
+    return {.registerTypes = RegisterLayers, .beforeFirstScene = StartUp, .firstScene = "loading"};
 }
