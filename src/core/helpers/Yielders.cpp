@@ -8,20 +8,20 @@ using namespace Engine;
 
 namespace {
 
-Static<std::unordered_map<float, Wait>> timeInterval;
+Static<std::unordered_map<float, Wait>> _timeInterval;
 
 }  // namespace
 
 const Wait& Yielders::Get(float seconds) {
-    return timeInterval->try_emplace(seconds, Seconds(seconds)).first->second;
+    return _timeInterval->try_emplace(seconds, Seconds(seconds)).first->second;
 }
 
 const Wait& Yielders::EndOfFrame() {
-    static const Wait endOfFrame = Engine::EndOfFrame();
-    return endOfFrame;
+    static const Wait _endOfFrame = Engine::EndOfFrame();
+    return _endOfFrame;
 }
 
 const Wait& Yielders::FixedUpdate() {
-    static const Wait fixedUpdate = PhysicsStep();
-    return fixedUpdate;
+    static const Wait _fixedUpdate = PhysicsStep();
+    return _fixedUpdate;
 }

@@ -24,7 +24,8 @@ void SavedDataSO<>::NotifyEventDataLoaded() {
 }
 
 SaveSettings SavedDataSO<>::FileSettings() const {
-    return {m_SaveFileName, m_EncryptionType, std::string(BuildSettings::SavePassword())};
+    static const std::string k_EncryptionPassword(BuildSettings::SavePassword());
+    return {m_SaveFileName, m_EncryptionType, k_EncryptionPassword};
 }
 
 void SavedDataSO<>::CheckFileName() const {

@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CollectionVariableTest, AListReportsItsEditsAndLeavesTheAuthoredItemsAlone) {
+TEST_F(CollectionVariableTest, AListReportsItsEditsAndLeavesTheAuthoredItemsAloneUntilReset) {
     Listen(list, [](int item) { return std::to_string(item); });
 
     list->AddRange({3, 2});
@@ -60,6 +60,11 @@ TEST_F(CollectionVariableTest, AListReportsItsEditsAndLeavesTheAuthoredItemsAlon
     const auto copy = Instantiate(list);
     EXPECT_EQ(copy->GetItemsAlloc(), (std::vector{1, 2}));
     EXPECT_NE(copy->InitialValue(), list->InitialValue());
+
+    list->ResetValue();
+    list->Add(4);
+    EXPECT_EQ(*list->InitialValue(), (std::vector{1, 2, 4}))
+        << "a reset makes the authored list the live one";
 }
 
 TEST_F(CollectionVariableTest, SearchesSeeTheLiveListAndAWalkNoticesEdits) {

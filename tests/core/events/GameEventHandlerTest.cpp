@@ -76,6 +76,17 @@ TEST(GameEventHandler, APayloadListenerAddedByAPlainOneRunsInTheSameRaise) {
     EXPECT_EQ(ear.Take(), "payload1 ");
 }
 
+TEST(GameEventHandler, ARaiseFinishesItsListWhenAListenerClearsTheBus) {
+    Ear ear;
+    GameEventHandler::AddActionEvent(onOpen, &GameEventHandler::ClearAllActionEvents);
+    GameEventHandler::AddActionEvent(onOpen, {&ear, &Ear::Hear});
+    GameEventHandler::AddActionEvent(onOpen, {&ear, &Ear::HearPayload});
+
+    GameEventHandler::Invoke(onOpen);
+    GameEventHandler::Invoke(onOpen);
+    EXPECT_EQ(ear.Take(), "plain ");
+}
+
 TEST(GameEventHandler, AnExceptionEndsTheRaiseAndIsLoggedAfterTheCode) {
     Ear ear;
     GameEventHandler::AddActionEvent(onOpen, {&ear, &Ear::HearPayload});

@@ -15,9 +15,21 @@ class Warden : public Singleton<Warden> {};
 class Bar : public StackSingleton<Bar> {};
 class Rules : public SingletonSO<Rules> {};
 
+/// A manager that asks for another when it wakes.
+class Porter : public Singleton<Porter> {
+public:
+    Ref<Warden> found;
+
+protected:
+    void OnWake() override {
+        Singleton::OnWake();
+        found = Warden::Instance();
+    }
+};
+
 class SingletonTest : public testing::Test {
 protected:
-    TestGame game{[](TypeRegistry& types) { types.Add<Warden, Bar, Rules>(); }};
+    TestGame game{[](TypeRegistry& types) { types.Add<Warden, Porter, Bar, Rules>(); }};
 };
 
 }  // namespace
@@ -46,6 +58,19 @@ TEST_F(SingletonTest, OneThatIsKeptAliveOutlivesItsSceneButNotTheApplication) {
 
     game.Relaunch();
     EXPECT_FALSE(Warden::Instance());
+}
+
+TEST_F(SingletonTest, OneThatIsFoundBeforeItWakesIsNoDuplicateOfItself) {
+    game.Write("scenes/yard.yaml", R"(
+        objects:
+          - {name: Porter, components: [Porter]}
+          - {name: Warden, components: [{Warden: {keepAlive: true}}]})");
+    game.Write("scenes/empty.yaml", "objects: []");
+    Scenes::Load("yard");
+    const Ref<Warden> found = Porter::Instance()->found;
+
+    Scenes::Load("empty");
+    EXPECT_TRUE(found);
 }
 
 TEST_F(SingletonTest, TheLatestStackedCopyWinsAndGivesWayWhenItGoes) {
