@@ -13,11 +13,11 @@ void CompoundProgressBar::Describe(Type<CompoundProgressBar>& type) {
 
 template <class T>
 void CompoundProgressBar::InitEach(const std::shared_ptr<RangeProgress<T>>& progress) {
+    // Each bar draws the value as it is bound, inverted if that is its way.
     for (const Ref<ProgressBar> bar : m_ProgressBars) {
         bar->Init(progress);
     }
     Keep(progress);
-    SetValueImmediately(progress->GetValue());
 }
 
 template <class T>

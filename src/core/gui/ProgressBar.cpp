@@ -41,6 +41,7 @@ template <class T>
 void ProgressBar::Bind(std::shared_ptr<RangeProgress<T>> progress) {
     Keep(std::move(progress));
     Progress<T>()->onValueChanged.Add({this, &ProgressBar::OnValueChanged});
+    StopAnimation();
     SetValueImmediately(Displayed(Progress<T>()->GetValue()));
 }
 
@@ -53,16 +54,27 @@ void ProgressBar::Unbind() {
 
 template <class T>
 void ProgressBar::Animate(T from, T to, float duration) {
-    // Left running, an earlier animation would draw its stale value over one that is shown at once.
-    m_LerpCoroutine.Stop();
+    StopAnimation();
 
     // A hidden bar can run no routine, but must be right when it is shown again.
     if (duration <= 0 || !GetObject()->IsActiveInHierarchy()) {
         SetValueImmediately(to);
         return;
     }
-    m_LerpCoroutine = StartRoutine(VantorGames::CommonCoroutine::LerpFactor(
-        duration, [this, from, to](float fraction) { SetValueImmediately(Between(from, to, fraction)); }));
+    drawAnimationEnd = [this, to] { SetValueImmediately(to); };
+    m_LerpCoroutine = StartRoutine(Play(from, to, duration));
+}
+
+template <class T>
+Routine ProgressBar::Play(T from, T to, float duration) {
+    co_await VantorGames::CommonCoroutine::LerpFactor(
+        duration, [&](float fraction) { SetValueImmediately(Between(from, to, fraction)); });
+    drawAnimationEnd = nullptr;
+}
+
+void ProgressBar::StopAnimation() {
+    m_LerpCoroutine.Stop();
+    drawAnimationEnd = nullptr;
 }
 
 void ProgressBar::OnWake() {
@@ -72,6 +84,13 @@ void ProgressBar::OnWake() {
         Init(m_RangeFloatProgressSO->GetRangeProgress());
     }
     GetObject()->SetActive(m_Config.showByDefault);
+}
+
+void ProgressBar::OnDisable() {
+    // Hiding the object has cut the animation short, and the bar would come back showing a value in between.
+    if (drawAnimationEnd && !m_LerpCoroutine.IsRunning()) {
+        std::exchange(drawAnimationEnd, nullptr)();
+    }
 }
 
 void ProgressBar::OnDestroy() {

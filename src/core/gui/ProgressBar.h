@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/data/RangeProgressSO.h"
@@ -43,6 +44,7 @@ protected:
     using Change = Events::ValueDataChanged<T>;
 
     void OnWake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     virtual void OnValueChanged(Change<int> change) = 0;
@@ -81,6 +83,10 @@ private:
     void Unbind();
     template <class T>
     void Animate(T from, T to, float duration);
+    template <class T>
+    Engine::Routine Play(T from, T to, float duration);
+    /// Left running, an animation would draw its stale values over whatever is shown next.
+    void StopAnimation();
 
     // A number in content has no type of its own, so these use the bound progress's.
     void SetNumberImmediately(float value) { SetNumber(value, value, 0); }
@@ -94,6 +100,7 @@ private:
     std::shared_ptr<RangeProgress<int>> m_MinMaxIntProgress;
     std::shared_ptr<RangeProgress<float>> m_MinMaxFloatProgress;
     Engine::RoutineHandle m_LerpCoroutine;
+    std::function<void()> drawAnimationEnd;  ///< Set while an animation is unfinished.
 };
 
 }  // namespace Quenloft::GUI

@@ -119,6 +119,44 @@ TEST_F(ProgressBarTest, AWholeNumberIsCutAsItCounts) {
     EXPECT_TRUE(whole->onValueChanged.IsEmpty());
 }
 
+TEST_F(ProgressBarTest, AnAnimationCutShortLeavesNoStaleValue) {
+    const auto label = TextBar("rangeValueType: Int, config: {showByDefault: true, animationDuration: 1}");
+    const auto bar = label->GetComponent<ProgressBar>();
+    const auto hideAndShow = [&] {
+        bar->GetObject()->SetActive(false);
+        bar->GetObject()->SetActive(true);
+    };
+
+    whole->SetValue(8);
+    game.Wait(0.3f);
+    hideAndShow();
+    EXPECT_EQ(label->GetText(), "8");
+
+    whole->SetValue(2);
+    game.Wait(1.1f);
+    bar->SetValueImmediately(5);
+    hideAndShow();
+    EXPECT_EQ(label->GetText(), "5") << "a finished animation has no more say";
+
+    whole->SetValue(9);
+    game.Wait(0.3f);
+    bar->Init(real);
+    game.Wait(1);
+    EXPECT_EQ(label->GetText(), "0.00");
+}
+
+TEST_F(ProgressBarTest, AnInvertedBarInACompoundIsInvertedFromTheStart) {
+    const auto label = game.Spawn<Text>(R"(
+        rect: {}
+        components:
+          - CompoundProgressBar: {progressBars: [Left], rangeValueType: Int, rangeIntProgressSO: whole,
+              config: {showByDefault: true}}
+        children:
+          - name: Left
+            components: [Text, TextProgressBar: {textAdapter: ., config: {showByDefault: true, inverseValue: true}}])");
+    EXPECT_EQ(label->GetText(), "10");
+}
+
 TEST_F(ProgressBarTest, ACompoundBarBindsAndDrivesItsBars) {
     whole->SetValue(2);
     const auto compound = game.Spawn<CompoundProgressBar>(R"(

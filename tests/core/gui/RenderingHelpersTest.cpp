@@ -91,6 +91,16 @@ TEST_F(RenderingHelpersTest, ASetterKeepsTheLatestValueOfEachPropertyAndSoDoesIt
     }
 }
 
+TEST_F(RenderingHelpersTest, AnEventInContentCanUpdateAProperty) {
+    const auto renderer = game.Spawn<MeshRenderer>(R"(
+        components:
+          - MeshRenderer
+          - MaterialPropertySetter
+          - EngineLifecycleEvent:
+              onEnableEvent: {target: ., call: UpdateProperty, with: {propertyName: _Color, colorValue: "#FF0000"}})");
+    EXPECT_EQ(renderer->PropertyBlock().FindColor(ShaderProperties::color), Color(1, 0, 0, 1));
+}
+
 TEST_F(RenderingHelpersTest, ATextureArrayIsBuiltOnceFromEqualTexturesAndPublished) {
     WriteSquare("red", 4, "#FF0000");
     WriteSquare("blue", 4, "#0000FF");

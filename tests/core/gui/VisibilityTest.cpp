@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/RegisterTypes.h"
+#include "core/gui/AnimationConfig.h"
 #include "core/gui/CanvasGroupVisibility.h"
 #include "core/gui/CanvasSortOrderUpdater.h"
 #include "core/gui/ComposeCanvasElementVisibilityController.h"
@@ -144,6 +145,44 @@ TEST_F(VisibilityTest, ASlideOfNoLengthEndsEvenWhileTheGameIsFrozen) {
     game.Step();
     EXPECT_EQ(Heard(), "hiding hidden ");
     EXPECT_EQ(Height(panel), 90);
+}
+
+TEST_F(VisibilityTest, AListenerMayTurnAPanelRoundOrDestroyIt) {
+    const std::function<Ref<IUIVisibilityController>()> kinds[] = {
+        [&] { return Fading("canvasGroup: ."); },
+        [&] { return Fading("canvasGroup: ., animationTime: 0"); },
+        [&] { return Sliding(); },
+    };
+    const auto show = [&](Ref<IUIVisibilityController> panel) {
+        panel->Show();
+        game.Wait(2);
+        return Heard();
+    };
+    for (const auto& make : kinds) {
+        const auto early = make();
+        early->GetOnStartShowEvent().Subscribe({early, &IUIVisibilityController::Hide});
+        const std::string turnedEarly = show(early);
+        EXPECT_TRUE(turnedEarly.ends_with("hidden ") && turnedEarly.find("shown") == std::string::npos)
+            << turnedEarly;
+
+        const auto late = make();
+        late->GetOnEndShowEvent().Subscribe({late, &IUIVisibilityController::Hide});
+        EXPECT_EQ(show(late), "showing shown hiding hidden ");
+
+        const auto doomed = make();
+        doomed->GetOnStartShowEvent().Subscribe(
+            {doomed, [doomed] { DestroyNow(doomed.As<Component>()->GetObject()); }});
+        EXPECT_EQ(show(doomed), "showing ");
+    }
+}
+
+TEST_F(VisibilityTest, AnAnimationConfigUsesItsCurveOnlyWithTheCustomEase) {
+    const auto custom =
+        game.Author<AnimationConfig>("custom", "AnimationConfig: {ease: Custom, curve: [[0, 0], [1, 2]]}");
+    EXPECT_TRUE(custom->IsUseCustomEasing());
+    EXPECT_EQ(custom->Curve().Evaluate(1), 2);
+    EXPECT_FALSE(
+        game.Author<AnimationConfig>("plain", "AnimationConfig: {duration: 2}")->IsUseCustomEasing());
 }
 
 TEST_F(VisibilityTest, AComposedPanelDrivesTheControllersThatItFirstFound) {

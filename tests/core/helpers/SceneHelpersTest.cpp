@@ -23,7 +23,15 @@ MATCHER_P3(IsAt, x, y, z, "") {
     return glm::distance(arg, Vector3(x, y, z)) < 1e-3f;
 }
 
-struct Peg : Component {};
+struct Peg : Component {
+    static void Describe(Type<Peg>& type) {
+        type.Field("placement", &Peg::placement);
+        type.Field("layout", &Peg::layout);
+    }
+
+    TransformData placement;
+    RectTransformData layout;
+};
 
 class SceneHelpersTest : public testing::Test {
 protected:
@@ -88,6 +96,26 @@ TEST_F(SceneHelpersTest, PlacementsAreCopiedInTheSpaceAskedFor) {
     EXPECT_THAT(TransformData(copy, Space::World).Position(), IsAt(5, 4, 0));
     EXPECT_THAT(TransformData(copy, Space::World).Scale(), IsAt(4, 4, 4));
     EXPECT_THAT(TransformData(copy, Space::Self).Scale(), IsAt(2, 2, 2));
+}
+
+TEST_F(SceneHelpersTest, ATreeIsCopiedAsFarAsBothTreesReach) {
+    const auto source =
+        game.Spawn("children: [{name: A, position: 1, children: [{name: A1, scale: 3}]}, {name: B}]");
+    const auto copy = game.Spawn("children: [{name: A, children: [{name: A1}, {name: A2, scale: 7}]}]");
+    TransformExt::CopyTransfromRecursive(copy->GetTransform(), source->GetTransform());
+    EXPECT_THAT(copy->Find("A")->GetTransform()->Position(), IsAt(1, 1, 1));
+    EXPECT_THAT(copy->Find("A/A1")->GetTransform()->LocalScale(), IsAt(3, 3, 3));
+    EXPECT_THAT(copy->Find("A/A2")->GetTransform()->LocalScale(), IsAt(7, 7, 7));
+}
+
+TEST_F(SceneHelpersTest, SnapshotsCanBeAuthored) {
+    const auto peg = game.Spawn<Peg>(R"(
+        rect: {}
+        components:
+          - Peg: {placement: {eulerAngles: [0, 90, 0]}, layout: {offsetMin: [1, 2], offsetMax: [11, 22]}})");
+    EXPECT_THAT(peg->placement.Rotation() * peg->placement.Scale(), IsAt(1, 1, -1));
+    peg->layout.ApplyDataTo(peg->GetRectTransform());
+    EXPECT_EQ(peg->GetRectTransform()->Size(), Vector2(10, 20));
 }
 
 TEST_F(SceneHelpersTest, SearchesHonourInactiveLevels) {
