@@ -3,16 +3,20 @@
 #include "core/RegisterTypes.h"
 #include "core/logging/VGFileLogHandler.h"
 #include "engine/base/Log.h"
+#include "shell/RegisterTypes.h"
+#include "shell/startup/GameManager.h"
 
 namespace {
 
 void RegisterLayers(Engine::TypeRegistry& types) {
     Core::RegisterTypes(types);
+    Shell::RegisterTypes(types);
 }
 
 void StartUp() {
     // First, so that the file has all that follows. The game starts whether or not it can be opened.
     Engine::Guarded(VantorGames::Log::VGFileLogHandler::OnEngineInitialized);
+    VantorGames::GameManagement::GameManager::Spawn();
 }
 
 }  // namespace
