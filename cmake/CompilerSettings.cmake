@@ -26,9 +26,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 find_program(CARROWIND_CCACHE ccache)
+# Paths inside the source tree are cached relative to it, so that every checkout shares one cache.
 if(CARROWIND_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
         "${CARROWIND_CCACHE}")
 endif()
 

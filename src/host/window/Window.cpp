@@ -10,6 +10,7 @@
 #include "engine/base/BuildSettings.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
+#include "host/gl/GlDriver.h"
 
 namespace Engine {
 namespace {
@@ -69,6 +70,8 @@ Window::Window(std::optional<Vector2Int> size)
     : window(CreateGlWindow(size ? *size : SizeForDisplay()), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) {
+        // The driver that refused may have left memory behind: keep it, so that leak reports stay ours.
+        GlDriver::KeepLoaded();
         throw std::runtime_error(
             "The game needs OpenGL ES 3: install your graphics driver or libgl1-mesa-dri (" +
             ReplaceAll(Trim(SDL_GetError()), "\n", " ") + ")");
