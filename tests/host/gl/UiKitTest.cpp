@@ -157,7 +157,8 @@ TEST_F(UiKit, ASwitchShowsGreenWhileOnAndGreyWhileOff) {
 }
 
 TEST_F(UiKit, KeepsTextLargeAndInsideAndTargetsLargeEnoughToTap) {
-    const auto texts = kit->GetComponentsInChildren<TextGraphic>();
+    // The switches' hidden sides too.
+    const auto texts = kit->GetComponentsInChildren<TextGraphic>(Search::IncludeInactive);
     ASSERT_FALSE(texts.empty());
     for (const Ref<TextGraphic> text : texts) {
         const std::string path = text->GetObject()->Parent()->Name();
