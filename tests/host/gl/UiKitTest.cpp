@@ -32,40 +32,43 @@ constexpr std::string_view kitScreen = R"(
               Label: {components: [RichText: "85"]}
           - name: Popup
             from: ui/panel
-            rect: {position: [0, -40], size: [920, 1280]}
+            rect: {position: [0, -40], size: [920, 1320]}
             overrides:
               Title/Label: {components: [RichText: Rewards]}
-            children:
-              - name: Cards
-                rect: {anchor: top, position: [0, -140], size: [808, 300]}
+              Content:
                 children:
-                  - {name: Gold, from: ui/card, rect: {position: [-270, 0], size: [240, 300]},
-                     overrides: {Icon: {components: [Image: {sprite: art/currencies/coin.svg}]},
-                                 Label: {components: [RichText: "x500"]}}}
-                  - name: Jewels
-                    from: ui/card
-                    rect: {size: [240, 300]}
-                    overrides: {Label: {components: [RichText: "x20"]}}
-                    children: [{name: New, from: ui/badge, rect: {anchor: top-right, position: [24, 24]},
-                                overrides: {Label: {components: [RichText: "3"]}}}]
-                  - {name: Medals, from: ui/card, rect: {position: [270, 0], size: [240, 300]},
-                     overrides: {Icon: {components: [Image: {sprite: art/currencies/medal.svg}]},
-                                 Label: {components: [RichText: "x1"]}}}
-              - {name: Music, from: ui/toggle, rect: {position: [-150, 90]}, components: [Toggle: {isOn: true}]}
-              - {name: Effects, from: ui/toggle, rect: {position: [150, 90]}}
-              - name: Progress
-                from: ui/progress-bar
-                rect: {position: [0, -60], size: [720, 80]}
-                overrides:
-                  Fill: {components: [Image: {fillAmount: 0.6}]}
-                  Label: {components: [RichText: 6/10]}
-              - {name: Later, from: ui/secondary-button, rect: {position: [-205, -230], size: [370, 156]},
-                 overrides: {Label: {components: [RichText: Later]}}}
-              - {name: Double, from: ui/cost-button, rect: {position: [205, -230], size: [370, 164]},
-                 overrides: {Icon: {components: [Image: {sprite: art/icons/ad.svg}]},
-                             Label: {components: [RichText: Double]}}}
-              - {name: Claim, from: ui/primary-button, rect: {position: [0, -450], size: [560, 172]},
-                 overrides: {Label: {components: [RichText: Continue playing]}}})";
+                  - {name: Words, from: ui/body-text, rect: {anchor: top, size: [760, 130]},
+                     components: [RichText: "Well done! Here is what you won today."]}
+                  - name: Cards
+                    rect: {anchor: top, position: [0, -150], size: [808, 300]}
+                    children:
+                      - {name: Gold, from: ui/card, rect: {position: [-270, 0], size: [240, 300]},
+                         overrides: {Icon: {components: [Image: {sprite: art/currencies/coin.svg}]},
+                                     Label: {components: [RichText: "x500"]}}}
+                      - name: Jewels
+                        from: ui/card
+                        rect: {size: [240, 300]}
+                        overrides: {Label: {components: [RichText: "x20"]}}
+                        children: [{name: New, from: ui/badge, rect: {anchor: top-right, position: [24, 24]},
+                                    overrides: {Label: {components: [RichText: "3"]}}}]
+                      - {name: Medals, from: ui/card, rect: {position: [270, 0], size: [240, 300]},
+                         overrides: {Icon: {components: [Image: {sprite: art/currencies/medal.svg}]},
+                                     Label: {components: [RichText: "x1"]}}}
+                  - {name: Music, from: ui/toggle, rect: {position: [-150, 20]}, components: [Toggle: {isOn: true}]}
+                  - {name: Effects, from: ui/toggle, rect: {position: [150, 20]}}
+                  - name: Progress
+                    from: ui/progress-bar
+                    rect: {position: [0, -110], size: [720, 80]}
+                    overrides:
+                      Fill: {components: [Image: {fillAmount: 0.6}]}
+                      Label: {components: [RichText: 6/10]}
+                  - {name: Later, from: ui/secondary-button, rect: {position: [-205, -270], size: [370, 156]},
+                     overrides: {Label: {components: [RichText: Later]}}}
+                  - {name: Double, from: ui/cost-button, rect: {position: [205, -270], size: [370, 164]},
+                     overrides: {Icon: {components: [Image: {sprite: art/icons/ad.svg}]},
+                                 Label: {components: [RichText: Double]}}}
+                  - {name: Claim, from: ui/primary-button, rect: {position: [0, -470], size: [560, 172]},
+                     overrides: {Label: {components: [RichText: Continue playing]}}})";
 
 class UiKit : public testing::Test {
 protected:
