@@ -10,6 +10,7 @@ namespace VantorGames {
 class LevelController : public Engine::Component {
 public:
     using Event = Engine::EventList<Engine::Ref<LevelController>>;
+    using EventListener = Engine::Listener<Engine::Ref<LevelController>>;
 
     virtual void StartLevel();
     virtual void EndLevel();

@@ -9,7 +9,7 @@ using namespace Engine;
 namespace VantorGames {
 namespace {
 
-using LevelListener = Listener<Ref<LevelController>>;
+using LevelListener = LevelController::EventListener;
 
 /// Takes the loop's listener off its level, also when the loop is stopped while it waits.
 struct LevelEndedSubscription {
