@@ -1,5 +1,6 @@
 #include "shell/RegisterTypes.h"
 
+#include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "shell/audio/BGMPlay.h"
 #include "shell/audio/ReferentialAudioSource.h"
@@ -7,14 +8,34 @@
 #include "shell/audio/SoundID.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/HapticResponse.h"
+#include "shell/levelloop/BaseLevelController.h"
+#include "shell/levelloop/CW_GameController.h"
+#include "shell/levelloop/CW_LevelAsset.h"
+#include "shell/levelloop/CustomLevelStorage.h"
+#include "shell/levelloop/CustomStateBasedGameLoopManager.h"
+#include "shell/levelloop/CustomStateGameController.h"
+#include "shell/levelloop/PrefabBasedLevelAsset.h"
 #include "shell/startup/GameManager.h"
+#include "shell/startup/LoadingScreen.h"
+#include "shell/startup/SceneManagementEventCode.h"
+#include "shell/startup/SceneManager.h"
 
 namespace {
 
 void RegisterStartup(Engine::TypeRegistry& types) {
     using namespace VantorGames::GameManagement;
 
-    types.Add<GameManager>();
+    types.Add<GameManager, SceneManager, LoadingScreen>();
+    types.AddEnum<SceneManagementEventCode, EventCodeAttribute>();
+}
+
+void RegisterLevelLoop(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+
+    types.Add<LevelController, BaseLevelController, PrefabBasedLevelAsset, LevelStorage,
+              StateGameController>();
+    types.Add<CustomLevelStorage, CustomStateGameController, CustomStateBasedGameLoopManager, CW_LevelAsset,
+              CW_GameController>();
 }
 
 void RegisterAudio(Engine::TypeRegistry& types) {
@@ -35,6 +56,7 @@ void RegisterHaptics(Engine::TypeRegistry& types) {
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterStartup(types);
+    RegisterLevelLoop(types);
     RegisterAudio(types);
     RegisterHaptics(types);
 }
