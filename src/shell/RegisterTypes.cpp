@@ -1,11 +1,21 @@
 #include "shell/RegisterTypes.h"
 
+#include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "shell/audio/BGMPlay.h"
 #include "shell/audio/ReferentialAudioSource.h"
 #include "shell/audio/SceneSoundLibrary.h"
 #include "shell/audio/SoundID.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/economy/CurrencyDictionarySO.h"
+#include "shell/economy/CurrencyEmitterConfigSO.h"
+#include "shell/economy/CurrencyExchangePopupEventCode.h"
+#include "shell/economy/CurrencyManager.h"
+#include "shell/economy/CurrencyUI.h"
+#include "shell/economy/EconomyEventCode.h"
+#include "shell/economy/MainCurrencyUI.h"
+#include "shell/economy/ResourceLocationProvider.h"
+#include "shell/economy/TestCurrecyEmitter.h"
 #include "shell/haptics/HapticResponse.h"
 #include "shell/startup/GameManager.h"
 
@@ -31,10 +41,20 @@ void RegisterHaptics(Engine::TypeRegistry& types) {
     types.Add<HapticManager, HapticResponse>();
 }
 
+void RegisterEconomy(Engine::TypeRegistry& types) {
+    types.AddEnum<CurrencyType>();
+    types.AddEnum<ResourceLocation>();
+    types.AddEnum<EconomyEventCode, EventCodeAttribute>();
+    types.AddEnum<CurrencyExchangePopupEventCode, EventCodeAttribute>();
+    types.Add<ResourceLocationProvider, CurrencySO, CurrencyDictionarySO, CurrencyEmitterConfigSO,
+              CurrencyIconsEmitter, CurrencyManager, CurrencyUI, MainCurrencyUI, TestCurrecyEmitter>();
+}
+
 }  // namespace
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterStartup(types);
     RegisterAudio(types);
     RegisterHaptics(types);
+    RegisterEconomy(types);
 }
