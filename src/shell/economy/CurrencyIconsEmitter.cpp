@@ -55,7 +55,8 @@ void CurrencyIconsEmitter::OnWake() {
         return icon->GetRectTransform();
     };
     const auto destroy = [](Ref<RectTransform> icon) { Destroy(icon->GetObject()); };
-    imagePooling.emplace(create, destroy);
+    const auto park = [](Ref<RectTransform> icon) { icon->GetObject()->SetActive(false); };
+    imagePooling.emplace(create, destroy, nullptr, park);
     imagePooling->SetPregenerateOffset(poolPrewarmAmount);
 }
 
@@ -69,7 +70,6 @@ Ref<RectTransform> CurrencyIconsEmitter::TakeIcon(CurrencyType type) {
 }
 
 void CurrencyIconsEmitter::ReturnIcon(Ref<RectTransform> icon) {
-    icon->GetObject()->SetActive(false);
     imagePooling->Add(icon);
 }
 

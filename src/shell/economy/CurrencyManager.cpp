@@ -1,7 +1,6 @@
 #include "shell/economy/CurrencyManager.h"
 
 #include "shell/audio/SoundManager.h"
-#include "shell/economy/Emission.h"
 #include "shell/economy/MainCurrencyUI.h"
 #include "shell/haptics/HapticManager.h"
 

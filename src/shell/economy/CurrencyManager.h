@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/helpers/Singleton.h"
-#include "shell/economy/CurrencyIconsEmitter.h"
+#include "shell/economy/Emission.h"
 
 /// The usual door for spending and earning currency, and for granting it with flying icons. It finds each
 /// currency's asset through the icon emitter's dictionary.
