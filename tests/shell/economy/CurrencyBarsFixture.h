@@ -23,7 +23,7 @@ protected:
 
     /// What the bar of that name shows, such as "Coins".
     std::string Shown(const std::string& bar) const {
-        return bars->Find("CurrencyBars/" + bar + "/Amount")->GetComponent<Engine::TextGraphic>()->GetText();
+        return bars->Find("CurrencyBars/" + bar + "/Label")->GetComponent<Engine::TextGraphic>()->GetText();
     }
 
     ShellGame game;
