@@ -7,6 +7,15 @@
 #include "shell/audio/SceneSoundLibrary.h"
 #include "shell/audio/SoundID.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/economy/CurrencyDictionarySO.h"
+#include "shell/economy/CurrencyEmitterConfigSO.h"
+#include "shell/economy/CurrencyExchangePopupEventCode.h"
+#include "shell/economy/CurrencyManager.h"
+#include "shell/economy/CurrencyUI.h"
+#include "shell/economy/EconomyEventCode.h"
+#include "shell/economy/MainCurrencyUI.h"
+#include "shell/economy/ResourceLocationProvider.h"
+#include "shell/economy/TestCurrecyEmitter.h"
 #include "shell/haptics/HapticResponse.h"
 #include "shell/levelloop/BaseLevelController.h"
 #include "shell/levelloop/CW_GameController.h"
@@ -52,6 +61,15 @@ void RegisterHaptics(Engine::TypeRegistry& types) {
     types.Add<HapticManager, HapticResponse>();
 }
 
+void RegisterEconomy(Engine::TypeRegistry& types) {
+    types.AddEnum<CurrencyType>();
+    types.AddEnum<ResourceLocation>();
+    types.AddEnum<EconomyEventCode, EventCodeAttribute>();
+    types.AddEnum<CurrencyExchangePopupEventCode, EventCodeAttribute>();
+    types.Add<ResourceLocationProvider, CurrencySO, CurrencyDictionarySO, CurrencyEmitterConfigSO,
+              CurrencyIconsEmitter, CurrencyManager, CurrencyUI, MainCurrencyUI, TestCurrecyEmitter>();
+}
+
 }  // namespace
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
@@ -59,4 +77,5 @@ void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterLevelLoop(types);
     RegisterAudio(types);
     RegisterHaptics(types);
+    RegisterEconomy(types);
 }
