@@ -34,7 +34,7 @@ protected:
                driver.haptics->isOpen;
     }
 
-    Playtest::Driver driver{{.contentOverlay = fixtureContent, .firstScene = "rewards"}};
+    Playtest::Driver driver{{.contentOverlay = fixtureContent, .firstScene = "ad-offer"}};
     int granted = 0;
 };
 
