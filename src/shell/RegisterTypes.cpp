@@ -2,6 +2,14 @@
 
 #include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
+#include "shell/ads/ATTPermissionRequest.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/ads/AdvertisingEventCode.h"
+#include "shell/ads/EditorAdsService.h"
+#include "shell/ads/InterstitialAdButton.h"
+#include "shell/ads/NetworkAdsServices.h"
+#include "shell/ads/RVButtonBehavior.h"
+#include "shell/ads/RVReadyStateHandle.h"
 #include "shell/audio/BGMPlay.h"
 #include "shell/audio/ReferentialAudioSource.h"
 #include "shell/audio/SceneSoundLibrary.h"
@@ -28,6 +36,9 @@
 #include "shell/startup/LoadingScreen.h"
 #include "shell/startup/SceneManagementEventCode.h"
 #include "shell/startup/SceneManager.h"
+#include "shell/ui/ConfettiParticleUI.h"
+#include "shell/ui/ForceClickUI.h"
+#include "shell/ui/MessageManager.h"
 
 namespace {
 
@@ -70,6 +81,20 @@ void RegisterEconomy(Engine::TypeRegistry& types) {
               CurrencyIconsEmitter, CurrencyManager, CurrencyUI, MainCurrencyUI, TestCurrecyEmitter>();
 }
 
+void RegisterAds(Engine::TypeRegistry& types) {
+    using namespace VantorGames::Monetization;
+
+    types.AddEnum<AdvertisingEventCode, EventCodeAttribute>();
+    types.Add<AdsManager, EditorAdsService, IronSourceAdsService, EngineAdsService, RVButtonBehavior,
+              RVReadyStateHandle, InterstitialAdButton, ATTPermissionRequest>();
+}
+
+void RegisterUI(Engine::TypeRegistry& types) {
+    using namespace VantorGames::UI;
+
+    types.Add<MessageManager, ForceClickUI, ConfettiParticleUI>();
+}
+
 }  // namespace
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
@@ -78,4 +103,6 @@ void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAudio(types);
     RegisterHaptics(types);
     RegisterEconomy(types);
+    RegisterAds(types);
+    RegisterUI(types);
 }
