@@ -1,6 +1,14 @@
 #include "shell/RegisterTypes.h"
 
 #include "engine/content/Type.h"
+#include "shell/analytics/AdjustAnalyticsService.h"
+#include "shell/analytics/AnalyticsManager.h"
+#include "shell/analytics/AppMetricaAnalyticsService.h"
+#include "shell/analytics/AppsflyerAnalyticsService.h"
+#include "shell/analytics/EngineAnalyticsService.h"
+#include "shell/analytics/FacebookAnalyticsService.h"
+#include "shell/analytics/FlurryAnalyticsService.h"
+#include "shell/analytics/GameAnalyticsService.h"
 #include "shell/audio/BGMPlay.h"
 #include "shell/audio/ReferentialAudioSource.h"
 #include "shell/audio/SceneSoundLibrary.h"
@@ -31,10 +39,19 @@ void RegisterHaptics(Engine::TypeRegistry& types) {
     types.Add<HapticManager, HapticResponse>();
 }
 
+void RegisterAnalytics(Engine::TypeRegistry& types) {
+    using namespace VantorGames::Analytics;
+
+    types.Add<AnalyticsManager, AdjustAnalyticsService, AppMetricaAnalyticsService, AppsflyerAnalyticsService,
+              FacebookAnalyticsService, FlurryAnalyticsService, GameAnalyticsService,
+              EngineAnalyticsService>();
+}
+
 }  // namespace
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterStartup(types);
     RegisterAudio(types);
     RegisterHaptics(types);
+    RegisterAnalytics(types);
 }
