@@ -15,6 +15,12 @@
 #include "shell/audio/SoundID.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/HapticResponse.h"
+#include "shell/home/DockerButton.h"
+#include "shell/home/DockerController.h"
+#include "shell/home/DockerTab.h"
+#include "shell/home/SettingsMenuContainer.h"
+#include "shell/home/SettingsMenuToggleButton.h"
+#include "shell/home/URLButton.h"
 #include "shell/startup/GameManager.h"
 
 namespace {
@@ -47,6 +53,13 @@ void RegisterAnalytics(Engine::TypeRegistry& types) {
               EngineAnalyticsService>();
 }
 
+void RegisterHome(Engine::TypeRegistry& types) {
+    using namespace VantorGames::Home;
+
+    types.Add<DockerButton, DockerController, DockerTab, SettingsMenuContainer, SettingsMenuToggleButton,
+              URLButton>();
+}
+
 }  // namespace
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
@@ -54,4 +67,5 @@ void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAudio(types);
     RegisterHaptics(types);
     RegisterAnalytics(types);
+    RegisterHome(types);
 }
