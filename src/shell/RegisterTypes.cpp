@@ -10,6 +10,7 @@
 #include "shell/analytics/FlurryAnalyticsService.h"
 #include "shell/analytics/GameAnalyticsService.h"
 #include "shell/audio/BGMPlay.h"
+#include "shell/audio/ButtonClickSound.h"
 #include "shell/audio/ReferentialAudioSource.h"
 #include "shell/audio/SceneSoundLibrary.h"
 #include "shell/audio/SoundID.h"
@@ -38,7 +39,7 @@ void RegisterAudio(Engine::TypeRegistry& types) {
     types.AddEnum<GeneralSFX, SoundIDAttribute>();
     types.AddEnum<BGM, SoundIDAttribute>();
     types.Add<VantorGames::MixerVolumeControl, SoundLibrarySO, SoundManager, SceneSoundLibrary, BGMPlay,
-              ReferentialSoundClip, ReferentialAudioSource>();
+              ReferentialSoundClip, ReferentialAudioSource, ButtonClickSound>();
 }
 
 void RegisterHaptics(Engine::TypeRegistry& types) {
