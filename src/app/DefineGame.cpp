@@ -3,6 +3,7 @@
 #include "core/RegisterTypes.h"
 #include "core/logging/VGFileLogHandler.h"
 #include "engine/base/Log.h"
+#include "puzzle/RegisterTypes.h"
 #include "shell/RegisterTypes.h"
 #include "shell/startup/GameManager.h"
 
@@ -11,6 +12,7 @@ namespace {
 void RegisterLayers(Engine::TypeRegistry& types) {
     Core::RegisterTypes(types);
     Shell::RegisterTypes(types);
+    Puzzle::RegisterTypes(types);
 }
 
 void StartUp() {

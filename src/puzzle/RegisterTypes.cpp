@@ -1,0 +1,42 @@
+#include "puzzle/RegisterTypes.h"
+
+#include "core/data/SerializedEnum.h"
+#include "core/events/EventCodeAttribute.h"
+#include "engine/content/Type.h"
+#include "puzzle/PuzzleEventCodes.h"
+#include "puzzle/PuzzleTypes.h"
+#include "puzzle/goals/GoalDictSO.h"
+
+namespace {
+
+using namespace Carrowind;
+
+void RegisterVocabulary(Engine::TypeRegistry& types) {
+    types.AddEnum<ColorType, SerializeEnumAttribute>();
+    types.AddEnum<BoxType, SerializeEnumAttribute>();
+    types.AddEnum<BoardSlotType, SerializeEnumAttribute>();
+    types.AddEnum<DroneType, SerializeEnumAttribute>();
+    types.AddEnum<PowerUpType, SerializeEnumAttribute>();
+
+    types.AddEnum<CW_LevelControllerEventCode, EventCodeAttribute>();
+    types.AddEnum<UIEventCode, EventCodeAttribute>();
+    types.AddEnum<PowerUpEventCode, EventCodeAttribute>();
+    types.AddEnum<CancelPowerUpEventCode, EventCodeAttribute>();
+    types.AddEnum<GoalEventCode, EventCodeAttribute>();
+    types.AddEnum<GoalControllerEventCode, EventCodeAttribute>();
+    types.AddEnum<DroneGroupEventCode, EventCodeAttribute>();
+    types.AddEnum<DroneEventCode, EventCodeAttribute>();
+    types.AddEnum<DroneOnSlotEventCode, EventCodeAttribute>();
+    types.AddEnum<TrayEventCode, EventCodeAttribute>();
+    types.AddEnum<BoxEventCode, EventCodeAttribute>();
+    types.AddEnum<BoardEventCode, EventCodeAttribute>();
+    types.AddEnum<DockEventCode, EventCodeAttribute>();
+
+    types.Add<GoalSO, GoalDictSO>();
+}
+
+}  // namespace
+
+void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
+    RegisterVocabulary(types);
+}
