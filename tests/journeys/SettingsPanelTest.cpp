@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/base/Strings.h"
 #include "engine/content/Content.h"
 #include "engine/services/Haptics.h"
 #include "journeys/support/Program.h"
@@ -17,14 +16,9 @@ float MusicLevel() {
     return Content::Load<AudioMixer>("audio/mixer")->GetFloat("BGM_Volume").value();
 }
 
-/// What the visible text whose path ends so reads.
-std::string TextOf(std::string_view name) {
-    for (const UiElement& element : ListUi()) {
-        if (element.path.ends_with(name)) {
-            return element.text;
-        }
-    }
-    return "(none)";
+/// Whether the row's switch shows that it is on.
+bool LooksOn(const std::string& row) {
+    return FindOnScreen(row + "/Switch/On/Label").has_value();
 }
 
 }  // namespace
@@ -41,11 +35,11 @@ TEST(SettingsPanel, ItsSwitchesSilenceWhatTheyNameAndStayOffAfterARelaunch) {
     driver.Wait(0.5);
     EXPECT_EQ(MusicLevel(), -80);
     EXPECT_FALSE(Haptics::IsEnabled());
-    EXPECT_EQ(TextOf("MusicRow/State"), "OFF");
-    EXPECT_EQ(TextOf("HapticsRow/State"), "OFF");
-    EXPECT_EQ(TextOf("SoundRow/State"), "ON");
+    EXPECT_FALSE(LooksOn("MusicRow"));
+    EXPECT_FALSE(LooksOn("HapticsRow"));
+    EXPECT_TRUE(LooksOn("SoundRow"));
 
-    driver.Tap("Close");
+    driver.Tap("CloseButton");
     driver.Wait(0.5);
     EXPECT_FALSE(FindOnScreen("SoundRow/Switch"));
     EXPECT_EQ(driver.ErrorCount(), 0);
