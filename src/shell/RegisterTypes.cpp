@@ -1,5 +1,6 @@
 #include "shell/RegisterTypes.h"
 
+#include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "shell/analytics/AdjustAnalyticsService.h"
 #include "shell/analytics/AnalyticsManager.h"
@@ -15,6 +16,15 @@
 #include "shell/audio/SceneSoundLibrary.h"
 #include "shell/audio/SoundID.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/economy/CurrencyDictionarySO.h"
+#include "shell/economy/CurrencyEmitterConfigSO.h"
+#include "shell/economy/CurrencyExchangePopupEventCode.h"
+#include "shell/economy/CurrencyManager.h"
+#include "shell/economy/CurrencyUI.h"
+#include "shell/economy/EconomyEventCode.h"
+#include "shell/economy/MainCurrencyUI.h"
+#include "shell/economy/ResourceLocationProvider.h"
+#include "shell/economy/TestCurrecyEmitter.h"
 #include "shell/haptics/HapticResponse.h"
 #include "shell/home/DockerButton.h"
 #include "shell/home/DockerController.h"
@@ -22,14 +32,34 @@
 #include "shell/home/SettingsMenuContainer.h"
 #include "shell/home/SettingsMenuToggleButton.h"
 #include "shell/home/URLButton.h"
+#include "shell/levelloop/BaseLevelController.h"
+#include "shell/levelloop/CW_GameController.h"
+#include "shell/levelloop/CW_LevelAsset.h"
+#include "shell/levelloop/CustomLevelStorage.h"
+#include "shell/levelloop/CustomStateBasedGameLoopManager.h"
+#include "shell/levelloop/CustomStateGameController.h"
+#include "shell/levelloop/PrefabBasedLevelAsset.h"
 #include "shell/startup/GameManager.h"
+#include "shell/startup/LoadingScreen.h"
+#include "shell/startup/SceneManagementEventCode.h"
+#include "shell/startup/SceneManager.h"
 
 namespace {
 
 void RegisterStartup(Engine::TypeRegistry& types) {
     using namespace VantorGames::GameManagement;
 
-    types.Add<GameManager>();
+    types.Add<GameManager, SceneManager, LoadingScreen>();
+    types.AddEnum<SceneManagementEventCode, EventCodeAttribute>();
+}
+
+void RegisterLevelLoop(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+
+    types.Add<LevelController, BaseLevelController, PrefabBasedLevelAsset, LevelStorage,
+              StateGameController>();
+    types.Add<CustomLevelStorage, CustomStateGameController, CustomStateBasedGameLoopManager, CW_LevelAsset,
+              CW_GameController>();
 }
 
 void RegisterAudio(Engine::TypeRegistry& types) {
@@ -61,12 +91,23 @@ void RegisterHome(Engine::TypeRegistry& types) {
               URLButton>();
 }
 
+void RegisterEconomy(Engine::TypeRegistry& types) {
+    types.AddEnum<CurrencyType>();
+    types.AddEnum<ResourceLocation>();
+    types.AddEnum<EconomyEventCode, EventCodeAttribute>();
+    types.AddEnum<CurrencyExchangePopupEventCode, EventCodeAttribute>();
+    types.Add<ResourceLocationProvider, CurrencySO, CurrencyDictionarySO, CurrencyEmitterConfigSO,
+              CurrencyIconsEmitter, CurrencyManager, CurrencyUI, MainCurrencyUI, TestCurrecyEmitter>();
+}
+
 }  // namespace
 
 void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterStartup(types);
+    RegisterLevelLoop(types);
     RegisterAudio(types);
     RegisterHaptics(types);
     RegisterAnalytics(types);
     RegisterHome(types);
+    RegisterEconomy(types);
 }
