@@ -10,7 +10,16 @@
 #include "shell/ads/NetworkAdsServices.h"
 #include "shell/ads/RVButtonBehavior.h"
 #include "shell/ads/RVReadyStateHandle.h"
+#include "shell/analytics/AdjustAnalyticsService.h"
+#include "shell/analytics/AnalyticsManager.h"
+#include "shell/analytics/AppMetricaAnalyticsService.h"
+#include "shell/analytics/AppsflyerAnalyticsService.h"
+#include "shell/analytics/EngineAnalyticsService.h"
+#include "shell/analytics/FacebookAnalyticsService.h"
+#include "shell/analytics/FlurryAnalyticsService.h"
+#include "shell/analytics/GameAnalyticsService.h"
 #include "shell/audio/BGMPlay.h"
+#include "shell/audio/ButtonClickSound.h"
 #include "shell/audio/ReferentialAudioSource.h"
 #include "shell/audio/SceneSoundLibrary.h"
 #include "shell/audio/SoundID.h"
@@ -25,6 +34,12 @@
 #include "shell/economy/ResourceLocationProvider.h"
 #include "shell/economy/TestCurrecyEmitter.h"
 #include "shell/haptics/HapticResponse.h"
+#include "shell/home/DockerButton.h"
+#include "shell/home/DockerController.h"
+#include "shell/home/DockerTab.h"
+#include "shell/home/SettingsMenuContainer.h"
+#include "shell/home/SettingsMenuToggleButton.h"
+#include "shell/home/URLButton.h"
 #include "shell/levelloop/BaseLevelController.h"
 #include "shell/levelloop/CW_GameController.h"
 #include "shell/levelloop/CW_LevelAsset.h"
@@ -65,11 +80,26 @@ void RegisterAudio(Engine::TypeRegistry& types) {
     types.AddEnum<GeneralSFX, SoundIDAttribute>();
     types.AddEnum<BGM, SoundIDAttribute>();
     types.Add<VantorGames::MixerVolumeControl, SoundLibrarySO, SoundManager, SceneSoundLibrary, BGMPlay,
-              ReferentialSoundClip, ReferentialAudioSource>();
+              ReferentialSoundClip, ReferentialAudioSource, ButtonClickSound>();
 }
 
 void RegisterHaptics(Engine::TypeRegistry& types) {
     types.Add<HapticManager, HapticResponse>();
+}
+
+void RegisterAnalytics(Engine::TypeRegistry& types) {
+    using namespace VantorGames::Analytics;
+
+    types.Add<AnalyticsManager, AdjustAnalyticsService, AppMetricaAnalyticsService, AppsflyerAnalyticsService,
+              FacebookAnalyticsService, FlurryAnalyticsService, GameAnalyticsService,
+              EngineAnalyticsService>();
+}
+
+void RegisterHome(Engine::TypeRegistry& types) {
+    using namespace VantorGames::Home;
+
+    types.Add<DockerButton, DockerController, DockerTab, SettingsMenuContainer, SettingsMenuToggleButton,
+              URLButton>();
 }
 
 void RegisterEconomy(Engine::TypeRegistry& types) {
@@ -102,6 +132,8 @@ void Shell::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterLevelLoop(types);
     RegisterAudio(types);
     RegisterHaptics(types);
+    RegisterAnalytics(types);
+    RegisterHome(types);
     RegisterEconomy(types);
     RegisterAds(types);
     RegisterUI(types);

@@ -9,6 +9,8 @@
 #include "journeys/support/Program.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
+#include "shell/analytics/AnalyticsManager.h"
+#include "shell/analytics/LevelEvents.h"
 
 using namespace Engine;
 using namespace Playtest;
@@ -72,6 +74,15 @@ TEST_F(PlaytestTest, ActsAsAPlayerWould) {
     }
 
     EXPECT_THAT(Run("tap Name\ntype Zoë #12\nkey backspace\nkey Enter\nui", "text"), Contains("Zoë #1"));
+}
+
+TEST_F(PlaytestTest, ReportsWhatTheGameHandsToTheAnalyticsKits) {
+    using namespace VantorGames::Analytics;
+
+    LevelFailedEvent::LevelFailed(AnalyticsManager::Instance(), 3);
+    EXPECT_EQ(Run("wait 0.1\nevents").at(0), Json::parse(R"({"event": "analytics", "kit": "facebook",
+                                                       "name": "level_failed", "parameters": {"level_index": 3}})"));
+    EXPECT_TRUE(Run("events").empty());
 }
 
 TEST_F(PlaytestTest, TheMachineAndTheStoredStateOutlastARelaunch) {

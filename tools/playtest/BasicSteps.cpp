@@ -8,6 +8,7 @@
 #include "host/system/CommandLine.h"
 #include "playtest/Report.h"
 #include "playtest/Sight.h"
+#include "shell/analytics/vendors/FacebookSdk.h"
 
 using namespace Engine;
 
@@ -97,6 +98,42 @@ void PrintUi(const StepContext& step) {
     }
 }
 
+Json ToJson(const Value& value) {
+    if (const auto text = value.TryGet<std::string>()) {
+        return *text;
+    }
+    if (const auto truth = value.TryGet<bool>()) {
+        return *truth;
+    }
+    if (const auto whole = value.TryGet<int>()) {
+        return *whole;
+    }
+    if (const auto number = value.TryGetNumber()) {
+        return *number;
+    }
+    return nullptr;
+}
+
+/// What the game has handed to the outside analytics kits, which keep it on the device.
+void PrintAnalytics(const StepContext& step) {
+    using namespace VantorGames::Analytics;
+
+    auto* const facebook = dynamic_cast<RecordingFacebookSdk*>(&FacebookSdk::Current());
+    if (!facebook) {
+        return;
+    }
+    for (const auto& event : std::exchange(facebook->appEvents, {})) {
+        Json parameters = Json::object();
+        for (const auto& [name, value] : event.parameters) {
+            parameters[name] = ToJson(value);
+        }
+        Report(step.output, {{"event", "analytics"},
+                             {"kit", "facebook"},
+                             {"name", event.eventName},
+                             {"parameters", parameters}});
+    }
+}
+
 void PrintEvents(const StepContext& step) {
     for (const Sound& sound : std::exchange(step.driver.sound->played, {})) {
         const double volume = RoundToInt(sound.gain * 1000) / 1000.0;
@@ -110,6 +147,7 @@ void PrintEvents(const StepContext& step) {
     for (const std::string& url : std::exchange(step.driver.device->openedLinks, {})) {
         Report(step.output, {{"event", "link"}, {"url", url}});
     }
+    PrintAnalytics(step);
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ void HapticManager::OnDestroy() {
 }
 
 void HapticManager::Initialize() {
+    if (m_IsInitialzed) {
+        return;
+    }
+
     m_HapticServiceImpl = std::make_unique<PulseVers4Impl>();
     m_HapticServiceImpl->Initialize();
     m_IsInitialzed = true;

@@ -31,7 +31,7 @@ void HapticResponse::OnBeginHaptic() {
 }
 
 void HapticResponse::OnStopHaptic() {
-    if (m_HapticContinuousCoroutine.IsRunning()) {
+    if (m_IsContinuousHaptic && m_HapticContinuousCoroutine.IsRunning()) {
         m_HapticContinuousCoroutine.Stop();
         m_HapticService->StopContinuousHaptic();
     }

@@ -26,3 +26,16 @@ TEST(MixerVolumeControl, AGroupThatIsOffIsSilentAndKeepsItsVolumeForLater) {
     control->SetFXEnabled(true);
     EXPECT_NEAR(level("FX_Volume"), -6.02, 0.01);
 }
+
+TEST(MixerVolumeControl, AnEmptyStoreIsFullVolumeAndAMutedGroupTakesNoNewVolume) {
+    ShellGame game;
+    const auto control = Content::Load<MixerVolumeControl>("audio/volume-control");
+    for (const char* parameter : {"BGM_Volume", "FX_Volume", "IMP_Volume"}) {
+        EXPECT_EQ(control->Mixer()->GetFloat(parameter).value(), 0) << parameter;
+    }
+
+    control->SetBGMEnabled(false);
+    control->SetBGMVol(0.5f);
+    EXPECT_FALSE(Preferences::HasKey("AudioPreference__BGM_VOL"));
+    EXPECT_FLOAT_EQ(control->Mixer()->GetFloat("BGM_Volume").value(), -80);
+}

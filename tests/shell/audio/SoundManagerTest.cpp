@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/controls/Button.h"
 #include "shell/ShellGame.h"
 #include "support/LogWatch.h"
 
@@ -169,4 +170,22 @@ TEST_F(SoundManagerTest, AReferentialSourcePlaysItsRunOfClipsHalfASecondApart) {
     EXPECT_THAT(Played(), ElementsAre("win"));
     game.Wait(2);
     EXPECT_THAT(Played(), ElementsAre("lose"));
+}
+
+TEST_F(SoundManagerTest, AButtonPlaysItsClickSoundAtItsOwnVolume) {
+    const auto buttons = game.Spawn(R"(
+        rect: stretch
+        components: [Canvas, GraphicRaycaster]
+        children:
+          - {name: Tap, components: [Image, Button, ButtonClickSound]}
+          - name: Play
+            components: [Image, Button, ButtonClickSound: {soundEnum: GeneralSFX.UITapPLAYButton, volumn: 0.5}]
+    )");
+    game.Step();
+
+    buttons->Find("Tap")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FLOAT_EQ(LastGain(), 1);
+    buttons->Find("Play")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FLOAT_EQ(LastGain(), 0.5f);
+    EXPECT_THAT(Played(), ElementsAre("ui-tap-button", "ui-tap-play-button"));
 }

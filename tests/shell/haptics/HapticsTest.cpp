@@ -71,3 +71,17 @@ TEST_F(HapticsTest, AContinuousResponseFollowsItsCurvesFromBeginToStop) {
     EXPECT_TRUE(game.haptics->isStopped);
     EXPECT_EQ(played.size(), 2u);
 }
+
+TEST_F(HapticsTest, HapticsReleasedWhileAnAdShowsComeBackAsThePlayerLeftThem) {
+    for (const bool isOn : {true, false}) {
+        Content::Load<PPrefBoolVariable>("settings/haptics")->SetValue(isOn);
+        Haptics::Release();
+        HapticManager::Instance()->PlayFlashHaptic(HapticTypes::Success);
+        EXPECT_TRUE(played.empty());
+
+        Haptics::Initialize();
+        HapticManager::Instance()->PlayFlashHaptic(HapticTypes::Success);
+        EXPECT_EQ(played.size(), isOn ? 1u : 0u) << isOn;
+        played.clear();
+    }
+}
