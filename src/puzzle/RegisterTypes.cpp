@@ -5,7 +5,14 @@
 #include "engine/content/Type.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/PuzzleTypes.h"
+#include "puzzle/board/BoardSlot.h"
+#include "puzzle/board/BoxController.h"
+#include "puzzle/board/FragileBox.h"
+#include "puzzle/drones/Drone.h"
 #include "puzzle/goals/GoalDictSO.h"
+#include "puzzle/level/BoxPooling.h"
+#include "puzzle/level/DronePooling.h"
+#include "puzzle/level/FXPooling.h"
 
 namespace {
 
@@ -35,8 +42,15 @@ void RegisterVocabulary(Engine::TypeRegistry& types) {
     types.Add<GoalSO, GoalDictSO>();
 }
 
+void RegisterBoard(Engine::TypeRegistry& types) {
+    types.AddEnum<FXPooling::FX, SerializeEnumAttribute>();
+    types.Add<BoardSlot, Box, FragileBox, BoxController, Drone>();
+    types.Add<BoxPooling, DronePooling, FXPooling>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterVocabulary(types);
+    RegisterBoard(types);
 }

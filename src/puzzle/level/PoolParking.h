@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+namespace Carrowind::PoolParking {
+
+/// Puts an object that comes back to a pool out of the way: under the pool's container, at its origin, with
+/// no tween running on its transform, on the layer of its template (a highlight does not stay on it), and
+/// inactive. Pools of things that sit at scale zero ask for that too.
+void Park(Engine::Ref<Engine::SceneObject> object, Engine::Ref<Engine::Transform> container, int layer,
+          bool atScaleZero);
+
+}  // namespace Carrowind::PoolParking

@@ -1,0 +1,103 @@
+#include "core/helpers/GameObjectExt.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/board/BoardFixture.h"
+#include "puzzle/level/BoxPooling.h"
+#include "puzzle/level/DronePooling.h"
+#include "puzzle/level/FXPooling.h"
+
+using namespace Engine;
+using namespace Carrowind;
+
+namespace {
+
+class PoolingTest : public BoardFixture {
+protected:
+    PoolingTest() { SpawnBoard("", {Slot(0), Slot(1), Slot(2)}); }
+
+    Ref<SceneObject> Container() const { return board->Find("Pool"); }
+
+    /// Back in the pool, and nothing about it still moves.
+    testing::AssertionResult IsParked(Ref<Box> box) {
+        const Ref<Transform> transform = box->GetTransform();
+        if (transform->Parent()->GetObject() != Container() || transform->LocalScale() != Vector3(0) ||
+            transform->LocalPosition() != Vector3() || Tweens::IsTweening(transform)) {
+            return testing::AssertionFailure()
+                   << "at " << transform->LocalPosition().z << ", scale " << transform->LocalScale().x;
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+}  // namespace
+
+TEST_F(PoolingTest, TheFirstPoolInTheScenesStaysTheInstanceAndAKindWithoutATemplateGivesNone) {
+    const Ref<BoxPooling> first = BoxPooling::Instance();
+    const Ref<SceneObject> second = game.Spawn("components: [BoxPooling]");
+    EXPECT_FALSE(second);
+    EXPECT_EQ(BoxPooling::Instance(), first);
+
+    game.Write("templates/drone.yaml", "components: [Drone: {droneType: NORMAL}]");
+    game.Spawn("{name: Drones, components: [DronePooling: {container: ., dronePrefabs: [drone]}]}");
+    EXPECT_TRUE(DronePooling::Instance()->Get(DroneType::NORMAL));
+    EXPECT_FALSE(DronePooling::Instance()->Get(DroneType::COLORED));
+    EXPECT_EQ(first->BoxPoolings().size(), 2);
+}
+
+TEST_F(PoolingTest, AReturnedBoxSitsAtScaleZeroUnderTheContainerWhileAnEffectKeepsItsScale) {
+    const Ref<Box> box = BoxPooling::Instance()->Get(BoxType::NORMAL);
+    box->ChainedAnimateAppear(SlotAt(0));
+    BoxPooling::Instance()->Add(box);
+    EXPECT_TRUE(IsParked(box));
+    EXPECT_EQ(BoxPooling::Instance()->Get(BoxType::NORMAL), box);
+
+    const Ref<FXPooling> effects = game.Spawn<FXPooling>(
+        "{name: Effects, components: [FXPooling: {container: ., fxPrefab: {ROUND_EXPLOSION: "
+        "fx/explosion}}]}");
+    const Ref<ParticleSystem> explosion = effects->Get(FXPooling::FX::ROUND_EXPLOSION);
+    explosion->GetObject()->SetParent(board);
+    explosion->GetTransform()->SetLocalScale(Vector3(2));
+    effects->Add(FXPooling::FX::ROUND_EXPLOSION, explosion);
+    EXPECT_EQ(explosion->GetTransform()->Parent(), effects->GetTransform());
+    EXPECT_EQ(explosion->GetTransform()->LocalScale(), Vector3(2));
+
+    EXPECT_FALSE(effects->Get(FXPooling::FX::STAR_EXPLOSION));
+    EXPECT_THROW(effects->Add(FXPooling::FX::STAR_EXPLOSION, explosion), std::out_of_range);
+}
+
+TEST_F(PoolingTest, ABoxClearedWhileItWaitsToEnterOrSlidesStaysInThePool) {
+    const Ref<Box> waiting = BoxPooling::Instance()->Get(BoxType::NORMAL);
+    waiting->AnimateAppear(SlotAt(0), {0, 0, 3}, 0.4f, 0.5f);
+    const Ref<Box> sliding = BoxPooling::Instance()->Get(BoxType::NORMAL);
+    sliding->ChainedAnimateAppear(SlotAt(1));
+    sliding->GetTransform()->SetPosition({0, 0, 2});
+    sliding->MoveOnBoard(SlotAt(1), 0.5f, 0);
+    game.Wait(0.1f);
+
+    waiting->AnimateDisappear(0);
+    sliding->AnimateDisappear(0);
+    game.Wait(2);
+    EXPECT_TRUE(IsParked(waiting));
+    EXPECT_TRUE(IsParked(sliding));
+    EXPECT_TRUE(waiting->EnableClick());
+}
+
+TEST_F(PoolingTest, ABoxComesOutOfThePoolWithoutChainOutlineOrHighlight) {
+    const Ref<Box> box = BoxPooling::Instance()->Get(BoxType::NORMAL);
+    box->InitChainLayer(2);
+    box->RemoveChainLayer(1);
+    box->GetObject()->AddComponent<MeshOutline>();
+    GameObjectExt::SetLayer(box->GetObject(), Layers::Find("FTUE"), true);
+    BoxPooling::Instance()->Add(box);
+    game.Wait(1.5f);
+
+    const Ref<Box> again = BoxPooling::Instance()->Get(BoxType::NORMAL);
+    ASSERT_EQ(again, box);
+    EXPECT_EQ(box->ChainLayer(), 0);
+    EXPECT_FALSE(box->GetObject()->Find("One")->IsActive() || box->GetObject()->Find("Two")->IsActive());
+    EXPECT_EQ(box->GetObject()->Find("Two")->GetTransform()->LocalScale(), Vector3(1));
+    EXPECT_EQ(box->GetObject()->Layer(), Layers::defaultLayer);
+    EXPECT_EQ(box->GetObject()->Find("One")->Layer(), Layers::defaultLayer);
+}
