@@ -53,7 +53,7 @@ void SceneManager::LoadScene(SceneName sceneName, LoadSceneMode mode, bool isPus
 }
 
 void SceneManager::LoadScene(Request request, Callback callback) {
-    if (!Validate(*request, callback)) {
+    if (!Validate(*request, callback) || !HasInstanceToWaitOn(*request, callback)) {
         return;
     }
 
@@ -163,15 +163,18 @@ bool SceneManager::Validate(const LoadSceneRequest& request, const Callback& cal
                "This scene (" + request.destinationSceneName + ") has already been loaded");
         return false;
     }
-    if (!Instance()) {
-        // Without it a load in one go would never finish, and no other could start.
-        const std::string message =
-            "There is no SceneManager to load " + request.destinationSceneName + " with";
-        VGDebug::LogError(message, k_DebugTag);
-        Answer(callback, Status::Failed, message);
-        return false;
-    }
     return true;
+}
+
+bool SceneManager::HasInstanceToWaitOn(const LoadSceneRequest& request, const Callback& callback) {
+    if (Instance()) {
+        return true;
+    }
+    // Without it a load in one go would never finish, and no other could start.
+    const std::string message = "There is no SceneManager to load " + request.destinationSceneName + " with";
+    VGDebug::LogError(message, k_DebugTag);
+    Answer(callback, Status::Failed, message);
+    return false;
 }
 
 void SceneManager::Accept(const Request& request) {

@@ -76,6 +76,8 @@ private:
 
     /// Answers a refusal; true when the load may go ahead.
     static bool Validate(const LoadSceneRequest& request, const Callback& callback);
+    /// A load in one go waits for its next frame on the instance: without one it is refused, with an error.
+    static bool HasInstanceToWaitOn(const LoadSceneRequest& request, const Callback& callback);
     static void Accept(const Request& request);
     /// Undoes Accept for a load that the engine could not do.
     static void Fail(const Request& request, const Callback& callback, std::string message);

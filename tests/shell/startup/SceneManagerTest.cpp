@@ -175,3 +175,25 @@ TEST_F(SceneManagerTest, AFailedLoadAnswersSoAndFreesTheManager) {
     game.Step();
     EXPECT_EQ(responses.back().status, SceneManager::Status::Succeeded);
 }
+
+// Only a load in one go needs the instance, to wait for its next frame on.
+TEST_F(SceneManagerTest, WithoutItsInstanceOnlyALoadInOneGoIsRefused) {
+    Destroy(SceneManager::Instance()->GetObject());
+    game.Step();
+    ASSERT_FALSE(SceneManager::Instance());
+
+    SceneManager::LoadScene("shop", LoadSceneMode::Additive, true, true, Keep());
+    ASSERT_EQ(responses.size(), 1);
+    EXPECT_EQ(responses[0].status, SceneManager::Status::Failed);
+    EXPECT_TRUE(LogWatch::TakeError("There is no SceneManager to load shop with"));
+    EXPECT_FALSE(SceneManager::IsLoadingScene());
+    EXPECT_EQ(SceneManager::StackCount(), 0);
+
+    const auto task = SceneManager::LoadSceneAsync("shop", LoadSceneMode::Additive, true, true, Keep());
+    ASSERT_TRUE(task);
+    game.Step(3);
+    EXPECT_TRUE(task->IsCompleted());
+    ASSERT_EQ(responses.size(), 2);
+    EXPECT_EQ(responses[1].status, SceneManager::Status::Succeeded);
+    EXPECT_EQ(ActiveScene(), "shop");
+}
