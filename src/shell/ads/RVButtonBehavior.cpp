@@ -18,8 +18,11 @@ namespace {
 constexpr Key grantAtOnceKey = Key::R;
 
 bool IsGrantAtOnceHeld() {
+    if (!Input::IsKeyHeld(grantAtOnceKey)) {
+        return false;
+    }
     const Ref<GameDataSO> gameData = GameDataSO::Instance();
-    return gameData && gameData->IsDevMode() && Input::IsKeyHeld(grantAtOnceKey);
+    return gameData && gameData->IsDevMode();
 }
 
 }  // namespace
