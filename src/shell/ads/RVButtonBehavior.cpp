@@ -1,6 +1,7 @@
 #include "shell/ads/RVButtonBehavior.h"
 
 #include "core/helpers/LocHelper.h"
+#include "core/logging/GameDataSO.h"
 #include "engine/input/Input.h"
 #include "engine/services/Device.h"
 #include "shell/ads/AdsManager.h"
@@ -12,8 +13,17 @@ using VantorGames::UI::MessageManager;
 namespace VantorGames::Monetization {
 namespace {
 
-/// Held while pressing, it grants the reward without an ad: a shortcut for whoever tries the game out.
+/// Held while pressing, it grants the reward without an ad: a shortcut for whoever tries the game out. A
+/// player's build has a keyboard too, so it works only in development mode.
 constexpr Key grantAtOnceKey = Key::R;
+
+bool IsGrantAtOnceHeld() {
+    if (!Input::IsKeyHeld(grantAtOnceKey)) {
+        return false;
+    }
+    const Ref<GameDataSO> gameData = GameDataSO::Instance();
+    return gameData && gameData->IsDevMode();
+}
 
 }  // namespace
 
@@ -34,7 +44,7 @@ void RVButtonBehavior::HandleButtonClicked() {
         return;
     }
 
-    if (Input::IsKeyHeld(grantAtOnceKey)) {
+    if (IsGrantAtOnceHeld()) {
         OnStartWatchAds.Invoke();
         GrantReward();
         return;

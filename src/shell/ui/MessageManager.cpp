@@ -94,6 +94,14 @@ Ref<CanvasGroup> MessageManager::CanvasGroup() {
 
 void MessageManager::Show(bool positiveBtnActive, bool negativeBtnActive, bool autoHide) {
     MessageManager& self = Get();
+    // This popup takes the place of one still fading out: that one's texts are already replaced, but the
+    // rest of its end is owed to it.
+    if (self.pendingHide) {
+        if (self.pendingHide->customContent && self.pendingHide->customContent == *customContent) {
+            self.DestroyCustomContent();
+        }
+        self.ReportHidden();
+    }
     *isAutoHide = autoHide;
     self.positiveBtn->GetObject()->SetActive(positiveBtnActive);
     self.negativeBtn->GetObject()->SetActive(negativeBtnActive);
@@ -170,25 +178,36 @@ void MessageManager::HandleClicked(ClickedEventData data) {
 }
 
 void MessageManager::HideNow(std::optional<ClickedEventData> data, Listener<> onHidden) {
+    // A hide that is already under way ends here, so that its click is not lost.
+    ReportHidden();
+    pendingHide = PendingHide{.data = data,
+                              .onHidden = std::move(onHidden),
+                              .listeners = std::exchange(*OnButtonClicked, {}),
+                              .customContent = *customContent};
+
     SetInputTaken(canvasGroup, false);
-    ExtensionMethods::FadeOut(
-        canvasGroup, fadeSeconds,
-        {this, [this, data, onHidden = std::move(onHidden)] { FinishHiding(data, onHidden); }}, true);
+    ExtensionMethods::FadeOut(canvasGroup, fadeSeconds, {this, [this] { FinishHiding(); }}, true);
 }
 
-void MessageManager::FinishHiding(std::optional<ClickedEventData> data, const Listener<>& onHidden) {
+void MessageManager::FinishHiding() {
     canvasGroup->GetObject()->SetActive(false);
     titleText->SetText("");
     messageText->SetText("");
     messageText->SetFontSize(*defaultMessageTextSize);
     DestroyCustomContent();
+    ReportHidden();
+}
 
-    // The listeners are dropped before anyone hears of the end, so that one who shows the next popup from
-    // here keeps the listener it adds for that one.
-    const CallbackList<ClickedEventData> listeners = std::exchange(*OnButtonClicked, {});
-    onHidden();
-    if (data) {
-        listeners.Invoke(*data);
+void MessageManager::ReportHidden() {
+    if (!pendingHide) {
+        return;
+    }
+    // Taken out first: either call may show or hide the next popup.
+    const PendingHide hidden = std::move(*pendingHide);
+    pendingHide.reset();
+    hidden.onHidden();
+    if (hidden.data) {
+        hidden.listeners.Invoke(*hidden.data);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/helpers/Singleton.h"
@@ -47,12 +48,13 @@ public:
     /// Fades in with the buttons asked for. With `autoHide`, a press hides the popup and is reported once the
     /// popup has gone; without it, each press is reported at once and the popup stays until Hide.
     static void Show(bool positiveBtnActive, bool negativeBtnActive, bool autoHide);
-    /// Fades out, then clears the texts and the custom content, calls `onHidden`, reports the click if there
-    /// is one, and drops every OnButtonClicked listener.
+    /// Fades out, then clears the texts and the custom content, calls `onHidden` and reports the click, if
+    /// there is one, to the listeners the popup had. They are dropped as it begins to fade; a popup shown
+    /// during the fade cuts it short, and the one that was going hears of its end at once.
     static void Hide(ClickedEventData clickedEventData, Engine::Listener<> onHidden);
     static void Hide(Engine::Listener<> onHidden);
 
-    /// Dropped after each hide: subscribe again for each popup shown.
+    /// Dropped at each hide: subscribe again for each popup shown.
     static void AddOnButtonClicked(ClickedListener listener);
     static void RemoveOnButtonClicked(const ClickedListener& listener);
 
@@ -72,8 +74,20 @@ private:
     void HandleNegativeClicked();
     void HandleClicked(ClickedEventData data);
     void HideNow(std::optional<ClickedEventData> data, Engine::Listener<> onHidden);
-    void FinishHiding(std::optional<ClickedEventData> data, const Engine::Listener<>& onHidden);
+    void FinishHiding();
+    /// Tells the popup that is going of its end: `onHidden`, then its own listeners of the click.
+    void ReportHidden();
     void DestroyCustomContent();
+
+    /// A popup on its way out. Its listeners leave the list at once, so that those added meanwhile, for the
+    /// next popup, never hear this one's click, and its click still reaches them if the next popup is shown
+    /// before the fade ends.
+    struct PendingHide {
+        std::optional<ClickedEventData> data;
+        Engine::Listener<> onHidden;
+        Engine::CallbackList<ClickedEventData> listeners;
+        Engine::Ref<Engine::RectTransform> customContent;
+    };
 
     int sortingOrder = 32767;
     Engine::Ref<Engine::Canvas> canvas;
@@ -84,6 +98,7 @@ private:
     Engine::Ref<Engine::TextGraphic> positiveText;
     Engine::Ref<Engine::Button> negativeBtn;
     Engine::Ref<Engine::TextGraphic> negativeText;
+    std::optional<PendingHide> pendingHide;
 
     static inline Engine::Static<Engine::CallbackList<ClickedEventData>> OnButtonClicked;
     static inline Engine::Static<bool> isAutoHide;

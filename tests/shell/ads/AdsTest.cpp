@@ -166,15 +166,23 @@ TEST_F(AdsTest, APressThatCannotShowAnAdTellsThePlayerWhyAndGrantsNothing) {
     }
 }
 
-TEST_F(AdsTest, HoldingRGrantsTheRewardWithoutAnAd) {
-    const auto button = SpawnRewardedButton();
-    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::R});
-    game.Step();
+// A player's desktop build has a keyboard too: the shortcut is for development alone.
+TEST_F(AdsTest, HoldingRGrantsTheRewardWithoutAnAdOnlyInDevelopmentMode) {
+    for (const bool isDevMode : {false, true}) {
+        game.Write("resources/GameDataSO.yaml", fmt::format("GameDataSO: {{isDevMode: {}}}", isDevMode));
+        game.Relaunch();
+        started = 0;
+        granted = 0;
+        const auto button = SpawnRewardedButton();
+        Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::R});
+        game.Step();
 
-    Press(button->GetObject());
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(granted, 1);
-    EXPECT_EQ(shown, 0);
+        Press(button->GetObject());
+        EXPECT_EQ(started, 1) << isDevMode;
+        EXPECT_EQ(granted, isDevMode ? 1 : 0) << isDevMode;
+        EXPECT_EQ(Panel("Panels/Rewarded")->IsActive(), !isDevMode) << isDevMode;
+        EXPECT_EQ(Ads()->IsWatchingAd(), !isDevMode) << isDevMode;
+    }
 }
 
 TEST_F(AdsTest, AnInterstitialAdButtonShowsAnAdThatItsOkayButtonEnds) {

@@ -136,3 +136,29 @@ TEST_F(MessageManagerTest, CustomContentSitsBelowTheMessageUntilThePopupHides) {
     EXPECT_EQ(content->ChildCount(), 1);
     EXPECT_EQ(MessageManager::MessageTextSize(), 50);
 }
+
+TEST_F(MessageManagerTest, APopupShownWhileTheLastOneFadesOutLeavesThatOnesEndToThatOne) {
+    game.Write("templates/stars.yaml", "rect: {size: [300, 120]}");
+    Listen("first");
+    MessageManager::AddCustomContent(Content::Load<SceneObject>("stars")->GetRectTransform());
+    MessageManager::Show(true, true, false);
+    game.Wait(0.6f);
+    int hidden = 0;
+    MessageManager::Hide({.isPositive = false}, {Popup(), [&] { ++hidden; }});
+    game.Wait(0.2f);
+
+    Listen("second");
+    MessageManager::SetTitle("Second");
+    MessageManager::Show(true, false, true);
+    EXPECT_THAT(heard, ElementsAre("first: no"));
+    EXPECT_EQ(hidden, 1);
+    game.Wait(0.6f);
+    EXPECT_TRUE(Popup()->IsActive());
+    EXPECT_EQ(MessageManager::Title(), "SECOND");
+    EXPECT_EQ(Popup()->Find("Panel/Content")->ChildCount(), 1);
+
+    Press("Positive");
+    game.Wait(0.6f);
+    EXPECT_THAT(heard, ElementsAre("first: no", "second: yes"));
+    EXPECT_EQ(hidden, 1);
+}
