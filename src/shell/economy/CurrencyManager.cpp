@@ -1,5 +1,7 @@
 #include "shell/economy/CurrencyManager.h"
 
+#include "engine/base/Enum.h"
+#include "engine/base/Log.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/economy/MainCurrencyUI.h"
 #include "shell/haptics/HapticManager.h"
@@ -66,9 +68,19 @@ std::shared_ptr<CurrencyManager::Emission> CurrencyManager::CreateEmission(
 void CurrencyManager::PlayAcquireAnimation(CurrencyType type, float amount, Vector3 from, Listener<> callback,
                                            AmountListener onStartEmission,
                                            AmountListener onEachMoveComplete) {
-    const Vector3 to = MainCurrencyUI::Instance()->GetIconPostion(type);
-    PlayAcquireAnimation(type, amount, from, to, std::move(callback), std::move(onStartEmission),
-                         std::move(onEachMoveComplete));
+    const Ref<MainCurrencyUI> bar = MainCurrencyUI::Instance();
+    if (!bar) {
+        // The grant itself must not fail with its picture: whoever waits on it still hears the amount and
+        // the end, as when the amount is too small for an icon.
+        Log::Error("There is no currency bar for the {} icons to fly to, so the amount shows at once",
+                   NameOf(type));
+        onStartEmission(amount);
+        onEachMoveComplete(amount);
+        callback();
+        return;
+    }
+    PlayAcquireAnimation(type, amount, from, bar->GetIconPostion(type), std::move(callback),
+                         std::move(onStartEmission), std::move(onEachMoveComplete));
 }
 
 void CurrencyManager::PlayAcquireAnimation(CurrencyType type, float amount, Vector3 from,

@@ -38,7 +38,8 @@ public:
                                                      std::optional<float> startRadius = {},
                                                      std::optional<float> endRadius = {});
 
-    /// Towards the current main currency bar.
+    /// Towards the current main currency bar. With none left, an error is logged and it all completes at
+    /// once.
     virtual void PlayAcquireAnimation(CurrencyType type, float amount, Engine::Vector3 from,
                                       Engine::Listener<> callback, AmountListener onStartEmission,
                                       AmountListener onEachMoveComplete);

@@ -6,6 +6,7 @@
 #include "shell/economy/CurrencyBarsFixture.h"
 #include "shell/economy/EconomyEvents.h"
 #include "shell/economy/MainCurrencyUI.h"
+#include "support/LogWatch.h"
 
 using namespace Engine;
 using testing::Each;
@@ -103,6 +104,24 @@ TEST_F(CurrencyManagerTest, AGrantTooSmallForAnIconIsShownAtOnce) {
     EXPECT_TRUE(done);
     EXPECT_THAT(revealed, ElementsAre(0.2f));
     EXPECT_EQ(Currency(CurrencyType::Medal)->HiddenValue(), 0);
+}
+
+TEST_F(CurrencyManagerTest, WithNoBarOnScreenAGrantIsCreditedShownAndFinishedAtOnce) {
+    Destroy(bars);
+    game.Step();
+    Currency(CurrencyType::Standard)->SetValue(100);
+    std::vector<float> revealed;
+    int completions = 0;
+    Manager()->AcquireWithAnimation(
+        CurrencyType::Standard, 20, ResourceLocation::None, "", chest,
+        Listener<>::Unowned([&completions] { ++completions; }), nullptr,
+        Listener<float>::Unowned([&revealed](float share) { revealed.push_back(share); }));
+
+    EXPECT_TRUE(LogWatch::TakeError("no currency bar for the Standard icons"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(revealed, ElementsAre(20));
+    EXPECT_EQ(Currency(CurrencyType::Standard)->GetValue(), 120);
+    EXPECT_EQ(Currency(CurrencyType::Standard)->HiddenValue(), 0);
 }
 
 TEST_F(CurrencyManagerTest, CoinsAndGemsLandWithASoundOfTheirOwnAndMedalsQuietly) {
