@@ -9,6 +9,7 @@
 #include "puzzle/board/BoxController.h"
 #include "puzzle/board/FragileBox.h"
 #include "puzzle/drones/Drone.h"
+#include "puzzle/goals/GoalController.h"
 #include "puzzle/goals/GoalDictSO.h"
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
@@ -48,9 +49,14 @@ void RegisterBoard(Engine::TypeRegistry& types) {
     types.Add<BoxPooling, DronePooling, FXPooling>();
 }
 
+void RegisterGoals(Engine::TypeRegistry& types) {
+    types.Add<Goal, GoalController>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterVocabulary(types);
     RegisterBoard(types);
+    RegisterGoals(types);
 }
