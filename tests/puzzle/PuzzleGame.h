@@ -6,5 +6,5 @@
 /// A test game that knows the puzzle's types too.
 class PuzzleGame : public ShellGame {
 public:
-    PuzzleGame() : ShellGame(Puzzle::RegisterTypes) {}
+    PuzzleGame() : ShellGame(Puzzle::RegisterTypes, true) {}
 };
