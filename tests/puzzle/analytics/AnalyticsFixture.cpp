@@ -42,8 +42,8 @@ std::string Text(const ExtraData& extraData) {
 }
 
 std::string Text(const LevelData& level) {
-    return fmt::format("{} {} {} attempt={} tutorial={}", level.MissionType, level.MissionName, level.LevelNum,
-                       level.AttemptNum ? std::to_string(*level.AttemptNum) : "-",
+    return fmt::format("{} {} {} attempt={} tutorial={}", level.MissionType, level.MissionName,
+                       level.LevelNum, level.AttemptNum ? std::to_string(*level.AttemptNum) : "-",
                        level.IsTutorial ? (*level.IsTutorial ? "true" : "false") : "-");
 }
 
@@ -70,8 +70,8 @@ struct Describe {
     }
 
     std::string operator()(const RecordingTarselSdk::LevelStepCall& call) const {
-        return fmt::format("level_step {} explicit={} {}{}", Text(call.step.level), call.step.IsCalledExplicitly,
-                           Text(call.step.Reward), Text(call.extraData));
+        return fmt::format("level_step {} explicit={} {}{}", Text(call.step.level),
+                           call.step.IsCalledExplicitly, Text(call.step.Reward), Text(call.extraData));
     }
 
     std::string operator()(const RecordingTarselSdk::LevelCompleteCall& call) const {
@@ -91,12 +91,12 @@ struct Describe {
 
     std::string operator()(const RecordingTarselSdk::EconomyEventCall& call) const {
         const Transaction& transaction = call.transaction;
-        return fmt::format("economy {}/{} received={} spent={} ids={}/{} product={} transaction={} location={} "
-                           "receipt={}{}",
-                           transaction.name, transaction.type, Text(transaction.productsReceived),
-                           Text(transaction.productsSpent), transaction.transactionID, transaction.productID,
-                           call.productId, call.transactionId, call.purchaseLocation, NameOf(call.receiptStatus),
-                           Text(call.extraData));
+        return fmt::format(
+            "economy {}/{} received={} spent={} ids={}/{} product={} transaction={} location={} "
+            "receipt={}{}",
+            transaction.name, transaction.type, Text(transaction.productsReceived),
+            Text(transaction.productsSpent), transaction.transactionID, transaction.productID, call.productId,
+            call.transactionId, call.purchaseLocation, NameOf(call.receiptStatus), Text(call.extraData));
     }
 };
 

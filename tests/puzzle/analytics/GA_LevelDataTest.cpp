@@ -87,7 +87,8 @@ TEST_F(GA_LevelDataTest, PayloadsOfAnotherFormAreIgnored) {
 }
 
 TEST_F(GA_LevelDataTest, WithoutCoinsInTheDictionaryTheBalanceIsNought) {
-    game.Author<CurrencyDictionarySO>("gems-only", "CurrencyDictionarySO: {initialValue: {Premium: currencies/gems}}");
+    game.Author<CurrencyDictionarySO>("gems-only",
+                                      "CurrencyDictionarySO: {initialValue: {Premium: currencies/gems}}");
     DestroyNow(context->GetObject());
     const auto other = game.Spawn<GA_LevelData>(R"(
         components:
@@ -100,7 +101,8 @@ TEST_F(GA_LevelDataTest, WithoutCoinsInTheDictionaryTheBalanceIsNought) {
 }
 
 TEST_F(GA_LevelDataTest, ALaterContextGoesAtTheEndOfTheFrameAndTheFirstStaysTheOne) {
-    const auto second = game.Spawn<GA_LevelData>("components: [GA_LevelData: {currentLevelIndex: progress/achieved-level}]");
+    const auto second =
+        game.Spawn<GA_LevelData>("components: [GA_LevelData: {currentLevelIndex: progress/achieved-level}]");
     EXPECT_EQ(GA_LevelData::Instance(), context);
     EXPECT_TRUE(second);
 

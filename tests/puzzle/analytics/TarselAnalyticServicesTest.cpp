@@ -30,12 +30,13 @@ TEST_F(TarselAnalyticServicesTest, AWonLevelReachesThePublisherCallByCall) {
     game.Wait(2);
     coins->Spend(12.7f, ResourceLocation::Upgrade, "REFRESH", true);
     UsePowerUp(PowerUpType::REFRESH);
-    EXPECT_THAT(Sent(), ElementsAre("level_start main main_12 12 attempt=1 tutorial=false | gameplay_data="
-                                    "{target_score=3} economy_data={coin_balance=149}",
-                                    "economy coin/soft received=- spent=[coin/sort/12] ids=Upgrade/Upgrade "
-                                    "product=Upgrade transaction=Upgrade location=Upgrade receipt=NoValidation "
-                                    "| mission_data={mission_type=main mission_name=main_12 mission_id=12 "
-                                    "mission_attempt=1}"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("level_start main main_12 12 attempt=1 tutorial=false | gameplay_data="
+                            "{target_score=3} economy_data={coin_balance=149}",
+                            "economy coin/soft received=- spent=[coin/sort/12] ids=Upgrade/Upgrade "
+                            "product=Upgrade transaction=Upgrade location=Upgrade receipt=NoValidation "
+                            "| mission_data={mission_type=main mission_name=main_12 mission_id=12 "
+                            "mission_attempt=1}"));
     game.Step();
     EXPECT_THAT(Sent(), ElementsAre("power_up 12 main 1 REFRESH | none"));
 
@@ -61,10 +62,11 @@ TEST_F(TarselAnalyticServicesTest, AWonLevelReachesThePublisherCallByCall) {
             "economy coin/soft received=[coin/sort/20] spent=- ids=None/None product=None transaction=None "
             "location=None receipt=NoValidation | mission_data={mission_type=main mission_name=main_12 "
             "mission_id=12 mission_attempt=1}",
-            fmt::format("level_complete main main_12 12 attempt=- tutorial=false reward=Virtual Currency/soft/25 "
-                        "| gameplay_data={{time_in_level=10 target_score=3 reached_score=3}} "
-                        "economy_data={{coin_balance=149}} {}",
-                        progress)));
+            fmt::format(
+                "level_complete main main_12 12 attempt=- tutorial=false reward=Virtual Currency/soft/25 "
+                "| gameplay_data={{time_in_level=10 target_score=3 reached_score=3}} "
+                "economy_data={{coin_balance=149}} {}",
+                progress)));
 }
 
 TEST_F(TarselAnalyticServicesTest, ALostLevelGivesItsReasonTwiceAndItsLengthToTheNextLevelsSteps) {
@@ -78,18 +80,21 @@ TEST_F(TarselAnalyticServicesTest, ALostLevelGivesItsReasonTwiceAndItsLengthToTh
     ClearStage(1);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(sent[1],
-              "level_fail main main_1 1 attempt=1 tutorial=false reason=Out of slot in dock | fail_reason=out "
-              "of space gameplay_data={time_in_level=4 target_score=2 reached_score=1} "
-              "economy_data={coin_balance=40 coin_spent=0} boosters_data={booster_used=0} "
-              "monetization_data={rv_watched=0}");
-    EXPECT_EQ(sent[2], "level_start main main_1 1 attempt=2 tutorial=false | gameplay_data={target_score=2} "
-                       "economy_data={coin_balance=40}");
-    EXPECT_EQ(sent[3],
-              "level_step main main_1 1 attempt=2 tutorial=false explicit=true reward=Virtual Currency/soft/15 "
-              "| fail_reason=Out of slot in dock gameplay_data={time_in_level=4 target_score=2 "
-              "reached_score=2} economy_data={coin_balance=40 coin_spent=0} boosters_data={booster_used=0} "
-              "monetization_data={rv_watched=0}");
+    EXPECT_EQ(
+        sent[1],
+        "level_fail main main_1 1 attempt=1 tutorial=false reason=Out of slot in dock | fail_reason=out "
+        "of space gameplay_data={time_in_level=4 target_score=2 reached_score=1} "
+        "economy_data={coin_balance=40 coin_spent=0} boosters_data={booster_used=0} "
+        "monetization_data={rv_watched=0}");
+    EXPECT_EQ(sent[2],
+              "level_start main main_1 1 attempt=2 tutorial=false | gameplay_data={target_score=2} "
+              "economy_data={coin_balance=40}");
+    EXPECT_EQ(
+        sent[3],
+        "level_step main main_1 1 attempt=2 tutorial=false explicit=true reward=Virtual Currency/soft/15 "
+        "| fail_reason=Out of slot in dock gameplay_data={time_in_level=4 target_score=2 "
+        "reached_score=2} economy_data={coin_balance=40 coin_spent=0} boosters_data={booster_used=0} "
+        "monetization_data={rv_watched=0}");
 }
 
 TEST_F(TarselAnalyticServicesTest, WithTheLevelLoggerPlacedAWinIsReportedAgainAtTheEndOfTheFrame) {
