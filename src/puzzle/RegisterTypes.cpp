@@ -5,6 +5,12 @@
 #include "engine/content/Type.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/PuzzleTypes.h"
+#include "puzzle/analytics/BoosterEventLogger.h"
+#include "puzzle/analytics/EconomyEventLogger.h"
+#include "puzzle/analytics/GA_LevelData.h"
+#include "puzzle/analytics/GameStartEventInvoker.h"
+#include "puzzle/analytics/LevelEventLogger.h"
+#include "puzzle/analytics/TarselAnalyticServices.h"
 #include "puzzle/board/BoardSlot.h"
 #include "puzzle/board/BoxController.h"
 #include "puzzle/board/FragileBox.h"
@@ -53,10 +59,16 @@ void RegisterGoals(Engine::TypeRegistry& types) {
     types.Add<Goal, GoalController>();
 }
 
+void RegisterAnalytics(Engine::TypeRegistry& types) {
+    types.Add<GA_LevelData, TarselAnalyticServices>();
+    types.Add<BoosterEventLogger, EconomyEventLogger, GameStartEventInvoker, LevelEventLogger>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterVocabulary(types);
     RegisterBoard(types);
     RegisterGoals(types);
+    RegisterAnalytics(types);
 }

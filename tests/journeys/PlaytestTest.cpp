@@ -57,6 +57,7 @@ TEST_F(PlaytestTest, ListsWhatIsVisibleInWindowPixels) {
 }
 
 TEST_F(PlaytestTest, ActsAsAPlayerWould) {
+    Run("wait 0.1\nevents");  // what the launch reported
     const struct {
         const char* steps;
         size_t clicks;
@@ -80,8 +81,11 @@ TEST_F(PlaytestTest, ReportsWhatTheGameHandsToTheAnalyticsKits) {
     using namespace VantorGames::Analytics;
 
     LevelFailedEvent::LevelFailed(AnalyticsManager::Instance(), 3);
-    EXPECT_EQ(Run("wait 0.1\nevents").at(0), Json::parse(R"({"event": "analytics", "kit": "facebook",
-                                                       "name": "level_failed", "parameters": {"level_index": 3}})"));
+    const std::vector<Json> events = Run("wait 0.1\nevents");
+    EXPECT_THAT(events, ElementsAre(Json::parse(R"({"event": "analytics", "kit": "facebook",
+                                                   "name": "level_failed", "parameters": {"level_index": 3}})"),
+                                    Json::parse(R"({"event": "analytics", "kit": "publisher",
+                                                   "name": "game_start"})")));
     EXPECT_TRUE(Run("events").empty());
 }
 

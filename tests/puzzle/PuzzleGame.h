@@ -6,5 +6,13 @@
 /// A test game that knows the puzzle's types too.
 class PuzzleGame : public ShellGame {
 public:
-    PuzzleGame() : ShellGame(Puzzle::RegisterTypes) {}
+    explicit PuzzleGame(std::function<void(Engine::TypeRegistry&)> registerMore = nullptr)
+        : ShellGame(
+              [registerMore](Engine::TypeRegistry& types) {
+                  Puzzle::RegisterTypes(types);
+                  if (registerMore) {
+                      registerMore(types);
+                  }
+              },
+              true) {}
 };

@@ -9,6 +9,11 @@
 class ShellGame : public TestGame {
 public:
     explicit ShellGame(std::function<void(Engine::TypeRegistry&)> registerMore = nullptr)
+        : ShellGame(std::move(registerMore), false) {}
+
+protected:
+    /// `knowsThePuzzle` when `registerMore` adds the puzzle's types.
+    ShellGame(std::function<void(Engine::TypeRegistry&)> registerMore, bool knowsThePuzzle)
         : TestGame([registerMore](Engine::TypeRegistry& types) {
               Core::RegisterTypes(types);
               Shell::RegisterTypes(types);
@@ -16,7 +21,23 @@ public:
                   registerMore(types);
               }
           }) {
+        if (!knowsThePuzzle) {
+            WithoutThePuzzlesAnalytics();
+        }
         Settings().game.beforeFirstScene = VantorGames::GameManagement::GameManager::Spawn;
         Settings().game.beforeFirstScene();
+    }
+
+private:
+    /// The game's dispatcher also lists the puzzle's services, whose types a game of the shell alone does not
+    /// know: it gets the dispatcher with the shell's services only.
+    void WithoutThePuzzlesAnalytics() {
+        Write("templates/managers/analytics.yaml", R"(
+            name: AnalyticsManager
+            components: [AnalyticsManager: {services: [Facebook, Adjust]}]
+            children:
+              - {name: Facebook, components: [FacebookAnalyticsService]}
+              - {name: Adjust, components: [AdjustAnalyticsService]}
+        )");
     }
 };

@@ -6,6 +6,7 @@
 #include "engine/render/PictureFiles.h"
 #include "engine/storage/Preferences.h"
 #include "host/system/CommandLine.h"
+#include "playtest/PublisherCalls.h"
 #include "playtest/Report.h"
 #include "playtest/Sight.h"
 #include "shell/analytics/vendors/FacebookSdk.h"
@@ -98,22 +99,6 @@ void PrintUi(const StepContext& step) {
     }
 }
 
-Json ToJson(const Value& value) {
-    if (const auto text = value.TryGet<std::string>()) {
-        return *text;
-    }
-    if (const auto truth = value.TryGet<bool>()) {
-        return *truth;
-    }
-    if (const auto whole = value.TryGet<int>()) {
-        return *whole;
-    }
-    if (const auto number = value.TryGetNumber()) {
-        return *number;
-    }
-    return nullptr;
-}
-
 /// What the game has handed to the outside analytics kits, which keep it on the device.
 void PrintAnalytics(const StepContext& step) {
     using namespace VantorGames::Analytics;
@@ -131,6 +116,9 @@ void PrintAnalytics(const StepContext& step) {
                              {"kit", "facebook"},
                              {"name", event.eventName},
                              {"parameters", parameters}});
+    }
+    for (const Json& call : TakePublisherCalls()) {
+        Report(step.output, call);
     }
 }
 

@@ -1,0 +1,61 @@
+#include "puzzle/analytics/vendors/TarselSdk.h"
+
+#include <utility>
+
+#include "engine/base/Static.h"
+
+namespace Carrowind::Tarsel {
+
+void RecordingTarselSdk::GameStart() {
+    calls.emplace_back(GameStartCall{});
+}
+
+void RecordingTarselSdk::LevelStart(const LevelData& level, const ExtraData& extraData) {
+    calls.emplace_back(LevelStartCall{level, extraData});
+}
+
+void RecordingTarselSdk::LevelStep(const LevelStepData& step, const ExtraData& extraData) {
+    calls.emplace_back(LevelStepCall{step, extraData});
+}
+
+void RecordingTarselSdk::LevelComplete(const LevelCompleteData& complete, const ExtraData& extraData) {
+    calls.emplace_back(LevelCompleteCall{complete, extraData});
+}
+
+void RecordingTarselSdk::LevelFail(const LevelFailData& fail, const ExtraData& extraData) {
+    calls.emplace_back(LevelFailCall{fail, extraData});
+}
+
+void RecordingTarselSdk::PowerUpUsed(const std::string& missionId, const std::string& missionType,
+                                     int missionAttempt, const std::string& powerUpName,
+                                     const std::optional<ExtraData>& extraData) {
+    calls.emplace_back(PowerUpUsedCall{missionId, missionType, missionAttempt, powerUpName, extraData});
+}
+
+void RecordingTarselSdk::EconomyEvent(const Transaction& transaction, const std::string& productId,
+                                      const std::string& transactionId, const std::string& purchaseLocation,
+                                      const ExtraData& extraData, ReceiptStatus receiptStatus) {
+    calls.emplace_back(
+        EconomyEventCall{transaction, productId, transactionId, purchaseLocation, extraData, receiptStatus});
+}
+
+namespace TarselSdk {
+namespace {
+
+Engine::Static<std::shared_ptr<ITarselSdk>> current;
+
+}  // namespace
+
+void Use(std::shared_ptr<ITarselSdk> sdk) {
+    *current = std::move(sdk);
+}
+
+ITarselSdk& Current() {
+    if (!*current) {
+        *current = std::make_shared<RecordingTarselSdk>();
+    }
+    return **current;
+}
+
+}  // namespace TarselSdk
+}  // namespace Carrowind::Tarsel
