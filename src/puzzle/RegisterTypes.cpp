@@ -13,6 +13,13 @@
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
+#include "puzzle/ui/EndGameUI.h"
+#include "puzzle/ui/LevelUI.h"
+#include "puzzle/ui/SettingButtonUI.h"
+#include "puzzle/ui/SettingPanelUI.h"
+#include "puzzle/ui/StageNodeUI.h"
+#include "puzzle/ui/StageUI.h"
+#include "puzzle/ui/UIManager.h"
 
 namespace {
 
@@ -48,9 +55,14 @@ void RegisterBoard(Engine::TypeRegistry& types) {
     types.Add<BoxPooling, DronePooling, FXPooling>();
 }
 
+void RegisterScreens(Engine::TypeRegistry& types) {
+    types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterVocabulary(types);
     RegisterBoard(types);
+    RegisterScreens(types);
 }
