@@ -20,6 +20,13 @@
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
+#include "puzzle/ui/EndGameUI.h"
+#include "puzzle/ui/LevelUI.h"
+#include "puzzle/ui/SettingButtonUI.h"
+#include "puzzle/ui/SettingPanelUI.h"
+#include "puzzle/ui/StageNodeUI.h"
+#include "puzzle/ui/StageUI.h"
+#include "puzzle/ui/UIManager.h"
 
 namespace {
 
@@ -62,7 +69,9 @@ void RegisterGoals(Engine::TypeRegistry& types) {
 void RegisterAnalytics(Engine::TypeRegistry& types) {
     types.Add<GA_LevelData, TarselAnalyticServices>();
     types.Add<BoosterEventLogger, EconomyEventLogger, GameStartEventInvoker, LevelEventLogger>();
-}
+    void RegisterScreens(Engine::TypeRegistry & types) {
+        types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
+    }
 
 }  // namespace
 
@@ -72,3 +81,6 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterGoals(types);
     RegisterAnalytics(types);
 }
+
+RegisterScreens(types);
+}  // namespace
