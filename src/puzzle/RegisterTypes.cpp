@@ -69,9 +69,11 @@ void RegisterGoals(Engine::TypeRegistry& types) {
 void RegisterAnalytics(Engine::TypeRegistry& types) {
     types.Add<GA_LevelData, TarselAnalyticServices>();
     types.Add<BoosterEventLogger, EconomyEventLogger, GameStartEventInvoker, LevelEventLogger>();
-    void RegisterScreens(Engine::TypeRegistry & types) {
-        types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
-    }
+}
+
+void RegisterScreens(Engine::TypeRegistry& types) {
+    types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
+}
 
 }  // namespace
 
@@ -80,7 +82,5 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterBoard(types);
     RegisterGoals(types);
     RegisterAnalytics(types);
+    RegisterScreens(types);
 }
-
-RegisterScreens(types);
-}  // namespace
