@@ -8,7 +8,9 @@
 #include "puzzle/board/BoardSlot.h"
 #include "puzzle/board/BoxController.h"
 #include "puzzle/board/FragileBox.h"
+#include "puzzle/drones/ColoredDrone.h"
 #include "puzzle/drones/Drone.h"
+#include "puzzle/drones/DroneGroup.h"
 #include "puzzle/goals/GoalDictSO.h"
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
@@ -48,9 +50,14 @@ void RegisterBoard(Engine::TypeRegistry& types) {
     types.Add<BoxPooling, DronePooling, FXPooling>();
 }
 
+void RegisterDrones(Engine::TypeRegistry& types) {
+    types.Add<ColoredDrone, DroneGroup>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterVocabulary(types);
     RegisterBoard(types);
+    RegisterDrones(types);
 }
