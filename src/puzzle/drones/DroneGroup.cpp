@@ -134,7 +134,8 @@ void DroneGroup::ReturnToTray() {
     }
 }
 
-bool DroneGroup::CheckSlot(Ref<BoardSlot> checkSlot, const Grid& grid, std::vector<Ref<Box>>& foundBoxes) {
+bool DroneGroup::CheckSlot(Ref<BoardSlot> checkSlot, const Grid& grid,
+                           std::vector<Ref<Box>>& foundBoxes) const {
     foundBoxes.clear();
     bool isValid = true;
     // Every drone is looked at, so that the preview can show all the boxes within reach.

@@ -38,7 +38,7 @@ public:
     /// The preview of a drop with the anchor drone over `checkSlot`: whether it would be valid, and in
     /// `foundBoxes` every box that a drone could reach, even one that its drone refuses. Changes nothing.
     bool CheckSlot(Engine::Ref<BoardSlot> checkSlot, const Grid& grid,
-                   std::vector<Engine::Ref<Box>>& foundBoxes);
+                   std::vector<Engine::Ref<Box>>& foundBoxes) const;
     /// The drop: the drones take their boxes and DroneGroupEventCode::OnAnimateGrab is raised, or, when any
     /// drone cannot, the group goes back to the tray and nothing on the board changes.
     void HandleOnSlotSelected(Engine::Ref<BoardSlot> selectedSlot, const Grid& grid);
