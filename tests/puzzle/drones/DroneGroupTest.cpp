@@ -3,6 +3,8 @@
 #include "core/events/GameEventHandler.h"
 #include "core/helpers/GameObjectExt.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/PuzzleEventCodes.h"
@@ -211,4 +213,30 @@ TEST_F(DroneGroupTest, ASpawnTestLooksForTheShapeOnBoxesOfOneColourChainedOrNot)
     const Ref<DroneGroup> square = Deal({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
     EXPECT_FALSE(square->ValidateForSpawn(grid, ColorType::Red));
     EXPECT_TRUE(square->ValidateForSpawn(grid, ColorType::Blue));
+}
+
+TEST_F(DroneGroupTest, APressFindsTheShapeThroughTheCameraAndTheRayUnderItsAnchorDroneFindsOnlyTheSlot) {
+    SpawnGrid({"RRR", "RRR"});
+    const Ref<DroneGroup> group = Deal({{0, 0}, {1, 0}, {1, 1}});
+    const Ref<Camera> camera = Camera::Main();
+    const auto pressAt = [&](Vector3 point) {
+        const Ray ray = camera->ScreenPointToRay(Vector2(camera->WorldToScreenPoint(point)));
+        const auto hit = Physics::SphereCast(ray, 0.2f, 100);
+        return hit ? hit->collider->GetComponent<DroneGroup>() : nullptr;
+    };
+    // On the last drone, and in the gap that the packed shape leaves at its corner.
+    const Vector3 last = group->Drones()[2].Drone->GetTransform()->Position();
+    EXPECT_EQ(pressAt(last), group);
+    EXPECT_EQ(pressAt(group->AnchorDronePos() + Vector3(0, 0, 1 / 1.5f)), group);
+    EXPECT_FALSE(pressAt(trayAnchor->Position() + Vector3(3, 0, 0)));
+
+    group->HandleOnStartDrag();
+    game.Wait(0.6f);
+    group->GetTransform()->SetPosition({2.1f, group->AnchorDronePos().y, -0.2f});
+    const auto below = Physics::Raycast({group->AnchorDronePos(), camera->GetTransform()->Forward()}, 100,
+                                        LayerMask::Of({"Slot"}));
+    ASSERT_TRUE(below);
+    const Vector3 aim = group->AnchorDronePos() + camera->GetTransform()->Forward() * below->distance;
+    EXPECT_EQ(below->collider->GetComponent<BoardSlot>(),
+              Cell(static_cast<int>(std::round(aim.x)), static_cast<int>(std::round(aim.z))));
 }
