@@ -14,7 +14,9 @@
 #include "puzzle/board/BoardSlot.h"
 #include "puzzle/board/BoxController.h"
 #include "puzzle/board/FragileBox.h"
+#include "puzzle/drones/ColoredDrone.h"
 #include "puzzle/drones/Drone.h"
+#include "puzzle/drones/DroneGroup.h"
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/goals/GoalDictSO.h"
 #include "puzzle/level/BoxPooling.h"
@@ -75,6 +77,10 @@ void RegisterScreens(Engine::TypeRegistry& types) {
     types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
 }
 
+void RegisterDrones(Engine::TypeRegistry& types) {
+    types.Add<ColoredDrone, DroneGroup>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
@@ -83,4 +89,5 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterGoals(types);
     RegisterAnalytics(types);
     RegisterScreens(types);
+    RegisterDrones(types);
 }

@@ -37,13 +37,13 @@ TEST(Depot, AFullBoardKeepsItsColoursAndStaysWithinTheBudget) {
         crate->AddComponent<MeshOutline>()->SetEnabled(cell == 34 || cell == 35 || cell == 43);
     }
     for (int i = 0; i < 8; ++i) {
-        Place(game, "drone", {i - 3.5f, 0.3f, 3.6f}, colors[i % 7]);
-        Place(game, "drone", {i - 3.5f, 0.3f, -8.8f}, "#FFFFFF");
+        Place(game, "drones/drone-body", {i - 3.5f, 0.3f, 3.6f}, colors[i % 7]);
+        Place(game, "drones/drone-body", {i - 3.5f, 0.3f, -8.8f}, "#FFFFFF");
     }
     for (int i = 0; i < 4; ++i) {
         Place(game, "truck", {i * 2 - 3, 0, i % 2 * 2 + 5.5f}, colors[i]);
     }
-    Place(game, "drone", {2.5f, 2.2f, -3}, "#FFFFFF");
+    Place(game, "drones/drone-body", {2.5f, 2.2f, -3}, "#FFFFFF");
     game.Wait(0.3f);
 
     const Bitmap picture = game.Look();
