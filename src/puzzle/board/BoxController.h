@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "puzzle/board/Box.h"
 #include "puzzle/board/BoxStage.h"
+#include "puzzle/goals/Goal.h"
 #include "puzzle/goals/GoalDictSO.h"
 
 namespace Carrowind {
@@ -20,6 +21,7 @@ class BoxController : public Engine::Component {
 public:
     using Counts = Quenloft::SerializedDataStructure::SerializedDictionary<ColorType, int>;
     using ColorList = std::vector<ColorType>;
+    using GoalList = std::vector<Engine::Ref<Goal>>;
 
     static void Describe(Engine::Type<BoxController>& type);
 
@@ -31,8 +33,8 @@ public:
 
     /// A box for the first fill, coloured and counted; none when no colour can be had.
     Engine::Ref<Box> GetInitBox();
-    /// A box for a refill, coloured and counted. `currentGoal` holds the colours of the trucks now loading.
-    Engine::Ref<Box> GetRandomBox(const ColorList& currentGoal);
+    /// A box for a refill, coloured and counted. `currentGoal` holds the trucks now loading.
+    Engine::Ref<Box> GetRandomBox(const GoalList& currentGoal);
 
     /// Boxes of each colour put on the board so far in the level; never lowered.
     Counts& Storage() { return storage; }
@@ -43,9 +45,9 @@ private:
     /// A pending fragile colour, at random: made, and taken off the list.
     Engine::Ref<Box> TakeFragile();
     std::optional<ColorType> ChooseInitColor();
-    std::optional<ColorType> ChooseRefillColor(const ColorList& currentGoal);
-    std::optional<ColorType> ScarceColor(const ColorList& currentGoal) const;
-    std::optional<ColorType> LaggingColor(const ColorList& currentGoal);
+    std::optional<ColorType> ChooseRefillColor(const ColorList& wanted);
+    std::optional<ColorType> ScarceColor(const ColorList& wanted) const;
+    std::optional<ColorType> LaggingColor(const ColorList& wanted);
 
     int CountOf(ColorType color) const;
     void AddCount(ColorType color);

@@ -69,6 +69,16 @@ Column BoardFixture::MakeColumn(int length) const {
     return Column(slots, board->Find("Column/Spawn")->GetComponent<BoardSlot>(), controller, looks);
 }
 
+std::vector<Ref<Goal>> BoardFixture::Trucks(const std::vector<ColorType>& colors) {
+    std::vector<Ref<Goal>> trucks;
+    for (const ColorType color : colors) {
+        const Ref<Goal> truck = game.Spawn<Goal>("components: [Goal]");
+        truck->Init((*looks)[color], 0);
+        trucks.push_back(truck);
+    }
+    return trucks;
+}
+
 std::string BoardFixture::Colors(int length) const {
     std::string colors;
     for (int i = 0; i < length; ++i) {

@@ -17,7 +17,8 @@ protected:
     std::string Take(int count, bool isRefill = false, const std::vector<ColorType>& wanted = {}) {
         std::string colors;
         for (int i = 0; i < count; ++i) {
-            const Ref<Box> box = isRefill ? controller->GetRandomBox(wanted) : controller->GetInitBox();
+            const Ref<Box> box =
+                isRefill ? controller->GetRandomBox(Trucks(wanted)) : controller->GetInitBox();
             colors += (i == 0 ? "" : " ");
             colors += box ? EnumValue(box->ColorType()).Name() + (box.As<FragileBox>() ? "!" : "") : "none";
         }
