@@ -59,6 +59,10 @@ void BoxController::HandleOnUpdateStage(int currentStage, std::shared_ptr<ColorL
     fragileInitColor = fragileColor ? std::move(fragileColor) : std::make_shared<ColorList>();
 }
 
+void BoxController::ReturnFragileColors(const ColorList& colors) {
+    fragileInitColor->insert(fragileInitColor->end(), colors.begin(), colors.end());
+}
+
 Ref<Box> BoxController::GetInitBox() {
     // Every fragile box that is owed comes before any normal one.
     if (!fragileInitColor->empty()) {

@@ -31,6 +31,11 @@ public:
     /// that a colour made here is gone there too. The counts carry over.
     void HandleOnUpdateStage(int currentStage, std::shared_ptr<ColorList> fragileColor);
 
+    /// Puts fragile colours back among those still to make, as when boxes that trucks wait for are destroyed.
+    /// They go on the list that this stage draws from: the authored one in the first stage, the shared one
+    /// after.
+    void ReturnFragileColors(const ColorList& colors);
+
     /// A box for the first fill, coloured and counted; none when no colour can be had.
     Engine::Ref<Box> GetInitBox();
     /// A box for a refill, coloured and counted. `currentGoal` holds the trucks now loading.

@@ -95,3 +95,18 @@ TEST_F(BoxControllerTest, AFragileColourThatBecomesDueAfterEnoughRefillsIsServed
     EXPECT_TRUE(owed->empty());
     EXPECT_EQ(controller->Storage()[ColorType::Red], 3);
 }
+
+TEST_F(BoxControllerTest, ReturnedFragileColoursGoOnTheListThatTheStageDrawsFrom) {
+    SpawnBoard(
+        "initWeight: {Red: 10}, maxBoxPerColor: 9, boxStages: [{colorInStage: [Red]}, {colorInStage: [Red]}]",
+        {});
+    controller->ReturnFragileColors({ColorType::Green});
+    EXPECT_EQ(Take(2), "Green! Red");
+
+    const auto owed = std::make_shared<std::vector<ColorType>>();
+    controller->HandleOnUpdateStage(1, owed);
+    controller->ReturnFragileColors({ColorType::Blue, ColorType::Blue});
+    EXPECT_EQ(*owed, (std::vector{ColorType::Blue, ColorType::Blue}));
+    EXPECT_EQ(Take(2), "Blue! Blue!");
+    EXPECT_TRUE(owed->empty());
+}
