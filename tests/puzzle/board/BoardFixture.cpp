@@ -18,8 +18,8 @@ BoardFixture::BoardFixture() {
 
     game.Write("templates/boxes/plain.yaml", R"(
         name: Plain
-        components: [Box: {boxType: NORMAL, chains: [One, Two]}, BoxCollider]
-        children: [{name: One, active: false}, {name: Two, active: false}])");
+        components: [Box: {boxType: NORMAL, meshRenderers: [Body], chains: [One, Two]}, BoxCollider]
+        children: [{name: Body, components: [MeshRenderer]}, {name: One, active: false}, {name: Two, active: false}])");
     game.Write("templates/boxes/glass.yaml", R"(
         name: Glass
         components: [FragileBox: {boxType: FRAGILE, chains: [One, Two], decal: Mark}]
