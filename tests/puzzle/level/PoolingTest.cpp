@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/board/BoardFixture.h"
+#include "puzzle/board/FragileBox.h"
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
@@ -103,4 +104,16 @@ TEST_F(PoolingTest, ABoxComesOutOfThePoolWithoutChainOutlineOrHighlight) {
     EXPECT_FALSE(box->GetObject()->Find("Body")->GetComponent<MeshOutline>()->IsEnabled());
     EXPECT_EQ(box->GetObject()->Layer(), Layers::defaultLayer);
     EXPECT_EQ(box->GetObject()->Find("One")->Layer(), Layers::defaultLayer);
+}
+
+TEST(LevelPools, TheGamesPoolsGiveBoxesOfBothKindsAndEveryEffect) {
+    PuzzleGame game;
+    const Ref<BoxPooling> boxes = game.Spawn<BoxPooling>("from: pools/boxes");
+    EXPECT_TRUE(boxes->Get(BoxType::NORMAL));
+    EXPECT_TRUE(boxes->Get(BoxType::FRAGILE).As<FragileBox>());
+
+    const Ref<FXPooling> effects = game.Spawn<FXPooling>("from: pools/effects");
+    for (const FXPooling::FX effect : MembersOf<FXPooling::FX>()) {
+        EXPECT_TRUE(effects->Get(effect)) << EnumValue(effect).Name();
+    }
 }
