@@ -17,8 +17,19 @@ constexpr int oddsOutOf = 10;
 constexpr ColorType allColors[] = {ColorType::Red,    ColorType::Blue, ColorType::Green, ColorType::Yellow,
                                    ColorType::Purple, ColorType::Pink, ColorType::Cyan};
 
-bool IsWanted(const BoxController::ColorList& currentGoal, ColorType color) {
-    return std::ranges::find(currentGoal, color) != currentGoal.end();
+bool IsWanted(const BoxController::ColorList& wanted, ColorType color) {
+    return std::ranges::find(wanted, color) != wanted.end();
+}
+
+/// The colours that the trucks want, one entry a truck.
+BoxController::ColorList ColorsOf(const BoxController::GoalList& goals) {
+    BoxController::ColorList colors;
+    for (const Ref<Goal> goal : goals) {
+        if (goal) {
+            colors.push_back(goal->ColorType());
+        }
+    }
+    return colors;
 }
 
 }  // namespace
@@ -48,6 +59,10 @@ void BoxController::HandleOnUpdateStage(int currentStage, std::shared_ptr<ColorL
     fragileInitColor = fragileColor ? std::move(fragileColor) : std::make_shared<ColorList>();
 }
 
+void BoxController::ReturnFragileColors(const ColorList& colors) {
+    fragileInitColor->insert(fragileInitColor->end(), colors.begin(), colors.end());
+}
+
 Ref<Box> BoxController::GetInitBox() {
     // Every fragile box that is owed comes before any normal one.
     if (!fragileInitColor->empty()) {
@@ -63,7 +78,7 @@ Ref<Box> BoxController::GetInitBox() {
     return MakeBox(BoxType::NORMAL, *color);
 }
 
-Ref<Box> BoxController::GetRandomBox(const ColorList& currentGoal) {
+Ref<Box> BoxController::GetRandomBox(const GoalList& currentGoal) {
     const bool isFragileTurn = Random::Range(0, 2) == 0 || turnNotSpawnFragile >= maxTurnToSpawnFragile;
     if (isFragileTurn && !fragileInitColor->empty()) {
         turnNotSpawnFragile = 0;
@@ -71,7 +86,7 @@ Ref<Box> BoxController::GetRandomBox(const ColorList& currentGoal) {
     }
     turnNotSpawnFragile += 1;
 
-    const std::optional<ColorType> color = ChooseRefillColor(currentGoal);
+    const std::optional<ColorType> color = ChooseRefillColor(ColorsOf(currentGoal));
     if (!color) {
         Log::Error("Error in GetRandomBox");
         return nullptr;
@@ -115,22 +130,22 @@ std::optional<ColorType> BoxController::ChooseInitColor() {
     return *underCap;
 }
 
-std::optional<ColorType> BoxController::ChooseRefillColor(const ColorList& currentGoal) {
-    if (const std::optional<ColorType> scarce = ScarceColor(currentGoal)) {
+std::optional<ColorType> BoxController::ChooseRefillColor(const ColorList& wanted) {
+    if (const std::optional<ColorType> scarce = ScarceColor(wanted)) {
         MoveToEnd(*scarce);
         return scarce;
     }
-    return LaggingColor(currentGoal);
+    return LaggingColor(wanted);
 }
 
-std::optional<ColorType> BoxController::ScarceColor(const ColorList& currentGoal) const {
+std::optional<ColorType> BoxController::ScarceColor(const ColorList& wanted) const {
     // Wanted colours go to the front as they are met, so the last wanted one in turn order comes first.
     std::deque<ColorType> candidates;
     for (const ColorType color : roundRobinColor) {
         if (CountOf(color) >= minimumThreshold) {
             continue;
         }
-        if (IsWanted(currentGoal, color)) {
+        if (IsWanted(wanted, color)) {
             candidates.push_front(color);
         } else {
             candidates.push_back(color);
@@ -139,7 +154,7 @@ std::optional<ColorType> BoxController::ScarceColor(const ColorList& currentGoal
     return candidates.empty() ? std::nullopt : std::optional(candidates.front());
 }
 
-std::optional<ColorType> BoxController::LaggingColor(const ColorList& currentGoal) {
+std::optional<ColorType> BoxController::LaggingColor(const ColorList& wanted) {
     int highest = 0;
     for (const int count : storage.Values()) {
         highest = std::max(highest, count);
@@ -152,8 +167,7 @@ std::optional<ColorType> BoxController::LaggingColor(const ColorList& currentGoa
             return color;
         }
         // A colour at the highest count that no truck wants has no chance here.
-        const int weight =
-            highest - CountOf(color) + (IsWanted(currentGoal, color) ? colorTargetPriority : 0);
+        const int weight = highest - CountOf(color) + (IsWanted(wanted, color) ? colorTargetPriority : 0);
         const int draw = weight > 1 ? Random::Range(0, weight) : 0;
         if (draw != 0) {
             MoveToEnd(color);

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "puzzle/board/Box.h"
 #include "puzzle/board/BoxStage.h"
+#include "puzzle/goals/Goal.h"
 #include "puzzle/goals/GoalDictSO.h"
 
 namespace Carrowind {
@@ -20,6 +21,7 @@ class BoxController : public Engine::Component {
 public:
     using Counts = Quenloft::SerializedDataStructure::SerializedDictionary<ColorType, int>;
     using ColorList = std::vector<ColorType>;
+    using GoalList = std::vector<Engine::Ref<Goal>>;
 
     static void Describe(Engine::Type<BoxController>& type);
 
@@ -29,10 +31,15 @@ public:
     /// that a colour made here is gone there too. The counts carry over.
     void HandleOnUpdateStage(int currentStage, std::shared_ptr<ColorList> fragileColor);
 
+    /// Puts fragile colours back among those still to make, as when boxes that trucks wait for are destroyed.
+    /// They go on the list that this stage draws from: the authored one in the first stage, the shared one
+    /// after.
+    void ReturnFragileColors(const ColorList& colors);
+
     /// A box for the first fill, coloured and counted; none when no colour can be had.
     Engine::Ref<Box> GetInitBox();
-    /// A box for a refill, coloured and counted. `currentGoal` holds the colours of the trucks now loading.
-    Engine::Ref<Box> GetRandomBox(const ColorList& currentGoal);
+    /// A box for a refill, coloured and counted. `currentGoal` holds the trucks now loading.
+    Engine::Ref<Box> GetRandomBox(const GoalList& currentGoal);
 
     /// Boxes of each colour put on the board so far in the level; never lowered.
     Counts& Storage() { return storage; }
@@ -43,9 +50,9 @@ private:
     /// A pending fragile colour, at random: made, and taken off the list.
     Engine::Ref<Box> TakeFragile();
     std::optional<ColorType> ChooseInitColor();
-    std::optional<ColorType> ChooseRefillColor(const ColorList& currentGoal);
-    std::optional<ColorType> ScarceColor(const ColorList& currentGoal) const;
-    std::optional<ColorType> LaggingColor(const ColorList& currentGoal);
+    std::optional<ColorType> ChooseRefillColor(const ColorList& wanted);
+    std::optional<ColorType> ScarceColor(const ColorList& wanted) const;
+    std::optional<ColorType> LaggingColor(const ColorList& wanted);
 
     int CountOf(ColorType color) const;
     void AddCount(ColorType color);

@@ -66,7 +66,7 @@ void Column::Init() {
     BringNewBoxes(freeSlots, Phase::First, {});
 }
 
-void Column::Fill(const std::vector<ColorType>& currentGoal) {
+void Column::Fill(const std::vector<Ref<Goal>>& currentGoal) {
     std::deque<Ref<BoardSlot>> freeSlots;
     for (const Ref<BoardSlot> slot : Slots) {
         const Ref<Box> box = slot->BoxOnSlot();
@@ -98,7 +98,7 @@ Ref<Box> Column::MakePresetBox(const InitBoxData& preset) {
     return box;
 }
 
-Ref<Box> Column::NextBox(Ref<BoardSlot> slot, Phase phase, const std::vector<ColorType>& currentGoal) {
+Ref<Box> Column::NextBox(Ref<BoardSlot> slot, Phase phase, const std::vector<Ref<Goal>>& currentGoal) {
     InitBoxData preset;
     if (TakePreset(slot, preset) || TakePreset(SpawnPoint, preset)) {
         return MakePresetBox(preset);
@@ -107,7 +107,7 @@ Ref<Box> Column::NextBox(Ref<BoardSlot> slot, Phase phase, const std::vector<Col
 }
 
 void Column::BringNewBoxes(const std::vector<Ref<BoardSlot>>& freeSlots, Phase phase,
-                           const std::vector<ColorType>& currentGoal) {
+                           const std::vector<Ref<Goal>>& currentGoal) {
     const Vector3 spawnPoint = SpawnPoint->GetTransform()->Position();
     for (size_t k = 0; k < freeSlots.size(); ++k) {
         const Ref<BoardSlot> slot = freeSlots[k];

@@ -17,6 +17,7 @@ namespace Carrowind {
 class BoardSlot;
 class Box;
 class BoxController;
+class Goal;
 class GoalDictSO;
 
 /// One column of the board: its slots front first, and the spawn point from which its new boxes rise. It
@@ -40,9 +41,8 @@ public:
 
     /// The first fill of the level.
     void Init();
-    /// Closes up toward the front and brings new boxes; `currentGoal` holds the colours of the trucks now
-    /// loading.
-    void Fill(const std::vector<ColorType>& currentGoal);
+    /// Closes up toward the front and brings new boxes; `currentGoal` holds the trucks now loading.
+    void Fill(const std::vector<Engine::Ref<Goal>>& currentGoal);
 
     std::vector<Engine::Ref<BoardSlot>> Slots;
     Engine::Ref<BoardSlot> SpawnPoint;
@@ -56,9 +56,9 @@ private:
     Engine::Ref<Box> MakePresetBox(const InitBoxData& preset);
     /// Takes and removes the slot's own preset, else the spawn point's, else asks the generator.
     Engine::Ref<Box> NextBox(Engine::Ref<BoardSlot> slot, Phase phase,
-                             const std::vector<ColorType>& currentGoal);
+                             const std::vector<Engine::Ref<Goal>>& currentGoal);
     void BringNewBoxes(const std::vector<Engine::Ref<BoardSlot>>& freeSlots, Phase phase,
-                       const std::vector<ColorType>& currentGoal);
+                       const std::vector<Engine::Ref<Goal>>& currentGoal);
     void PlaceChained(Engine::Ref<BoardSlot> slot);
     void SlideBox(Engine::Ref<BoardSlot> from, Engine::Ref<BoardSlot> to);
 };

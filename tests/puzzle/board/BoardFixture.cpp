@@ -18,8 +18,8 @@ BoardFixture::BoardFixture() {
 
     game.Write("templates/boxes/plain.yaml", R"(
         name: Plain
-        components: [Box: {boxType: NORMAL, chains: [One, Two]}, BoxCollider]
-        children: [{name: One, active: false}, {name: Two, active: false}])");
+        components: [Box: {boxType: NORMAL, meshRenderers: [Body], chains: [One, Two]}, BoxCollider]
+        children: [{name: Body, components: [MeshRenderer]}, {name: One, active: false}, {name: Two, active: false}])");
     game.Write("templates/boxes/glass.yaml", R"(
         name: Glass
         components: [FragileBox: {boxType: FRAGILE, chains: [One, Two], decal: Mark}]
@@ -67,6 +67,16 @@ Column BoardFixture::MakeColumn(int length) const {
         slots.push_back(SlotAt(i));
     }
     return Column(slots, board->Find("Column/Spawn")->GetComponent<BoardSlot>(), controller, looks);
+}
+
+std::vector<Ref<Goal>> BoardFixture::Trucks(const std::vector<ColorType>& colors) {
+    std::vector<Ref<Goal>> trucks;
+    for (const ColorType color : colors) {
+        const Ref<Goal> truck = game.Spawn<Goal>("components: [Goal]");
+        truck->Init((*looks)[color], 0);
+        trucks.push_back(truck);
+    }
+    return trucks;
 }
 
 std::string BoardFixture::Colors(int length) const {

@@ -29,6 +29,8 @@ protected:
     Engine::Ref<Carrowind::BoardSlot> SlotAt(int index) const;
     /// A column of the first `length` slots, with the spawn point.
     Carrowind::Column MakeColumn(int length) const;
+    /// Bare trucks of those colours, as the lanes would serve them.
+    std::vector<Engine::Ref<Carrowind::Goal>> Trucks(const std::vector<Carrowind::ColorType>& colors);
     /// The colours of the boxes on the first `length` slots, "-" for none, with "*" after a chained one.
     std::string Colors(int length) const;
 

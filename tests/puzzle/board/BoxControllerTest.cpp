@@ -17,7 +17,8 @@ protected:
     std::string Take(int count, bool isRefill = false, const std::vector<ColorType>& wanted = {}) {
         std::string colors;
         for (int i = 0; i < count; ++i) {
-            const Ref<Box> box = isRefill ? controller->GetRandomBox(wanted) : controller->GetInitBox();
+            const Ref<Box> box =
+                isRefill ? controller->GetRandomBox(Trucks(wanted)) : controller->GetInitBox();
             colors += (i == 0 ? "" : " ");
             colors += box ? EnumValue(box->ColorType()).Name() + (box.As<FragileBox>() ? "!" : "") : "none";
         }
@@ -93,4 +94,19 @@ TEST_F(BoxControllerTest, AFragileColourThatBecomesDueAfterEnoughRefillsIsServed
     EXPECT_EQ(Take(1, true), "Purple!");
     EXPECT_TRUE(owed->empty());
     EXPECT_EQ(controller->Storage()[ColorType::Red], 3);
+}
+
+TEST_F(BoxControllerTest, ReturnedFragileColoursGoOnTheListThatTheStageDrawsFrom) {
+    SpawnBoard(
+        "initWeight: {Red: 10}, maxBoxPerColor: 9, boxStages: [{colorInStage: [Red]}, {colorInStage: [Red]}]",
+        {});
+    controller->ReturnFragileColors({ColorType::Green});
+    EXPECT_EQ(Take(2), "Green! Red");
+
+    const auto owed = std::make_shared<std::vector<ColorType>>();
+    controller->HandleOnUpdateStage(1, owed);
+    controller->ReturnFragileColors({ColorType::Blue, ColorType::Blue});
+    EXPECT_EQ(*owed, (std::vector{ColorType::Blue, ColorType::Blue}));
+    EXPECT_EQ(Take(2), "Blue! Blue!");
+    EXPECT_TRUE(owed->empty());
 }

@@ -119,6 +119,19 @@ TEST_F(ColumnTest, ARefillClosesUpToTheFrontButNeverPastAChainedBox) {
     }
 }
 
+TEST_F(ColumnTest, ARefillHandsTheCurrentTrucksToTheGenerator) {
+    // Both colours are scarce: without trucks the first in turn comes, else the one a truck wants.
+    const std::string_view redBlue =
+        "initWeight: {Red: 10, Blue: 10}, boxStages: [{colorInStage: [Red, Blue]}]";
+    for (const auto& [wanted, color] :
+         {std::pair{std::vector<ColorType>{}, "Red"}, std::pair{std::vector{ColorType::Blue}, "Blue"}}) {
+        SpawnBoard(redBlue, {Slot(0), SpawnPoint(1)});
+        MakeColumn(1).Fill(Trucks(wanted));
+        EXPECT_EQ(Colors(1), color);
+        DestroyNow(board);
+    }
+}
+
 TEST_F(ColumnTest, ASlidingBoxStartsWhereItStoodAndCannotBeTakenUntilItArrives) {
     SpawnBoard(redOnly, {Slot(0), Slot(1), Slot(2), SpawnPoint(3)});
     Stand("- - Blue");

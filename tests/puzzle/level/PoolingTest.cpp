@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/board/BoardFixture.h"
+#include "puzzle/board/FragileBox.h"
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
@@ -88,16 +89,31 @@ TEST_F(PoolingTest, ABoxComesOutOfThePoolWithoutChainOutlineOrHighlight) {
     const Ref<Box> box = BoxPooling::Instance()->Get(BoxType::NORMAL);
     box->InitChainLayer(2);
     box->RemoveChainLayer(1);
-    box->GetObject()->AddComponent<MeshOutline>();
+    box->ShowOutline(Color::Black(), 4);
     GameObjectExt::SetLayer(box->GetObject(), Layers::Find("FTUE"), true);
     BoxPooling::Instance()->Add(box);
     game.Wait(1.5f);
+    // The chain that was about to burst stays quiet in the pool.
+    EXPECT_TRUE(game.sound->played.empty());
 
     const Ref<Box> again = BoxPooling::Instance()->Get(BoxType::NORMAL);
     ASSERT_EQ(again, box);
     EXPECT_EQ(box->ChainLayer(), 0);
     EXPECT_FALSE(box->GetObject()->Find("One")->IsActive() || box->GetObject()->Find("Two")->IsActive());
     EXPECT_EQ(box->GetObject()->Find("Two")->GetTransform()->LocalScale(), Vector3(1));
+    EXPECT_FALSE(box->GetObject()->Find("Body")->GetComponent<MeshOutline>()->IsEnabled());
     EXPECT_EQ(box->GetObject()->Layer(), Layers::defaultLayer);
     EXPECT_EQ(box->GetObject()->Find("One")->Layer(), Layers::defaultLayer);
+}
+
+TEST(LevelPools, TheGamesPoolsGiveBoxesOfBothKindsAndEveryEffect) {
+    PuzzleGame game;
+    const Ref<BoxPooling> boxes = game.Spawn<BoxPooling>("from: pools/boxes");
+    EXPECT_TRUE(boxes->Get(BoxType::NORMAL));
+    EXPECT_TRUE(boxes->Get(BoxType::FRAGILE).As<FragileBox>());
+
+    const Ref<FXPooling> effects = game.Spawn<FXPooling>("from: pools/effects");
+    for (const FXPooling::FX effect : MembersOf<FXPooling::FX>()) {
+        EXPECT_TRUE(effects->Get(effect)) << EnumValue(effect).Name();
+    }
 }
