@@ -60,7 +60,10 @@ void Drone::AnimateGrab() {
 
 void Drone::FlyAway(float height) {
     sequence.Kill();
-    GetTransform()->SetParent(nullptr, Keep::WorldPlacement);
+    // Free of the shape or truck that carried it, yet still within the level, so that a level taken down
+    // while the drone rises takes it along.
+    const Ref<DronePooling> pool = DronePooling::Instance();
+    GetTransform()->SetParent(pool ? pool->GetTransform() : nullptr, Keep::WorldPlacement);
     const Tween rise =
         Tweens::MoveY(GetTransform(), CameraHeight() + height, flyAwaySeconds).SetEase(Ease::Linear);
     // Whoever sends a drone off may just have started its propellers; it leaves with them spinning.

@@ -34,7 +34,8 @@ public:
     /// The held box becomes the drone's child where it stands, and DroneEventCode::OnCompleteGrab is raised.
     void AnimateGrab();
 
-    /// Leaves its parent and rises to `height` above the main camera in 2 s, then goes back to the pool.
+    /// Leaves its parent for the drone pool's object, keeping its place, and rises to `height` above the main
+    /// camera in 2 s, then goes back to the pool.
     void FlyAway(float height);
 
 protected:

@@ -53,6 +53,7 @@ void EndGameUI::OnDestroy() {
 }
 
 void EndGameUI::ShowWinPanel() {
+    isWinPanelUp = true;
     TurnGlow();
     GrantWinReward();
     ScalePanel(winPanel, 1, Ease::OutBack);
@@ -60,18 +61,39 @@ void EndGameUI::ShowWinPanel() {
 }
 
 void EndGameUI::ShowLosePanel() {
+    isLosePanelUp = true;
     ScalePanel(losePanel, 1, Ease::OutBack);
 }
 
 void EndGameUI::HandleRestartButtonClicked() {
-    ScalePanel(losePanel, 0, Ease::InBack, restartButton);
+    HideLosePanel();
     GameEventHandler::Invoke(UIEventCode::OnClickRestartButton);
 }
 
 void EndGameUI::HandleNextButtonClicked() {
+    HideWinPanel();
+    GameEventHandler::Invoke(UIEventCode::OnClickNextButton);
+}
+
+void EndGameUI::HidePanels() {
+    // A panel already shrinking keeps its own tween, so that its button stays off until it is gone.
+    if (isWinPanelUp) {
+        HideWinPanel();
+    }
+    if (isLosePanelUp) {
+        HideLosePanel();
+    }
+}
+
+void EndGameUI::HideWinPanel() {
+    isWinPanelUp = false;
     Tweens::Kill(glow);
     ScalePanel(winPanel, 0, Ease::InBack, nextButton);
-    GameEventHandler::Invoke(UIEventCode::OnClickNextButton);
+}
+
+void EndGameUI::HideLosePanel() {
+    isLosePanelUp = false;
+    ScalePanel(losePanel, 0, Ease::InBack, restartButton);
 }
 
 void EndGameUI::HandleLevelStart(const Payload& payload) {

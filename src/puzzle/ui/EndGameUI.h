@@ -24,6 +24,9 @@ public:
 
     void HandleRestartButtonClicked();
     void HandleNextButtonClicked();
+    /// Shrinks whichever panel is still up, for a level that starts while one shows: the restart on screen
+    /// can be reached once the settings panel has lifted the dimmer.
+    void HidePanels();
     /// Takes the level's stage count from the start code.
     void HandleLevelStart(const Engine::Payload& payload);
 
@@ -36,6 +39,8 @@ protected:
 private:
     void TurnGlow();
     void GrantWinReward();
+    void HideWinPanel();
+    void HideLosePanel();
     Engine::Routine CelebrateReward();
     /// Scales the panel, first finishing a scale still under way so that its button is given back.
     void ScalePanel(Engine::Ref<Engine::Transform> panel, float to, Engine::Ease ease,
@@ -48,6 +53,8 @@ private:
     Engine::Ref<Engine::Button> nextButton;
     Engine::Ref<Engine::Transform> currencySpawnPosition;  ///< Where the reward's icons set off from.
     int currentLevelMaxStageAmount = 0;
+    bool isWinPanelUp = false;
+    bool isLosePanelUp = false;
 };
 
 }  // namespace Carrowind

@@ -103,6 +103,7 @@ void UIManager::FadeCoverage(float alpha) {
 void UIManager::HandleOnClickRestartButton() {
     restartButton->SetInteractable(false);
     StartLevelLoop();
+    endGameUI->HidePanels();
     settingPanelUI->Hide();
     TurnOffCoverage();
 
@@ -113,6 +114,7 @@ void UIManager::HandleOnClickRestartButton() {
 
 void UIManager::HandleOnClickNextButton() {
     StartLevelLoop();
+    endGameUI->HidePanels();
     TurnOffCoverage();
 }
 

@@ -28,8 +28,7 @@ DroneFixture::DroneFixture() {
             rotation: [65, 0, 0]
             components: [Camera: {main: true, orthographic: true}]
           - {name: Boxes, components: [BoxPooling: {container: ., boxPrefabs: [boxes/plain, boxes/glass]}]}
-          - name: Drones
-            components: [DronePooling: {container: ., dronePrefabs: [drones/drone, drones/colored-drone]}]
+          - {name: Drones, from: pools/drones}
           - {name: Board}
           - {name: Tray, position: [0, 0.2, -4]})");
     trayAnchor = level->Find("Tray")->GetTransform();

@@ -100,7 +100,8 @@ TEST_F(DroneTest, AFlyingAwayDroneLeavesItsParentRisesOverTheCameraAndGoesBackTo
     const Ref<Drone> drone = group->Drones()[0].Drone;
     drone->StartFly();
     drone->FlyAway(3);
-    EXPECT_FALSE(drone->GetTransform()->Parent());
+    EXPECT_EQ(drone->GetTransform()->Parent(), level->Find("Drones")->GetTransform());
+    EXPECT_EQ(drone->GetTransform()->LocalScale(), Vector3(1));
 
     game.Wait(1);
     const float cameraHeight = level->Find("Camera")->GetTransform()->Position().y;
@@ -112,4 +113,15 @@ TEST_F(DroneTest, AFlyingAwayDroneLeavesItsParentRisesOverTheCameraAndGoesBackTo
     EXPECT_EQ(drone->GetTransform()->Parent(), level->Find("Drones")->GetTransform());
     EXPECT_EQ(drone->GetTransform()->LocalScale(), Vector3(0));
     EXPECT_EQ(DronePooling::Instance()->Get(DroneType::NORMAL), drone);
+}
+
+TEST_F(DroneTest, ALevelTakenDownWhileADroneRisesTakesTheDroneAlong) {
+    const Ref<Drone> drone = Deal({{0, 0}})->Drones()[0].Drone;
+    drone->FlyAway(3);
+    game.Wait(1);
+    Destroy(level);
+    game.Step();
+    EXPECT_FALSE(drone);
+    EXPECT_FALSE(FindOfType<Drone>());
+    game.Wait(1.5f);
 }

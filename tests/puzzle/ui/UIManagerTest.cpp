@@ -153,6 +153,39 @@ TEST_F(UIManagerTest, TheRestartOnScreenReplaysAtOnceClosesTheSettingsAndRestsFo
     EXPECT_FALSE(second);
 }
 
+TEST_F(UIManagerTest, ALevelStartedWhileAnEndPanelShowsTakesThePanelAway) {
+    StartPlaying();
+    const struct {
+        void (UIManager::*show)();
+        std::string_view panel;
+        std::string_view button;
+    } cases[] = {{&UIManager::HandleOnShowLosePanel, "EndGame/LosePanel", "EndGame/LosePanel/LoseRestart"},
+                 {&UIManager::HandleOnShowWinPanel, "EndGame/WinPanel", "EndGame/WinPanel/Next"}};
+    for (const auto& [show, panel, button] : cases) {
+        // The level ends while the settings are open; closing them lifts the dimmer from the end panel.
+        const Ref<SceneObject> ended = Level();
+        UIManager::Instance()->HandleOnClickSettingButton();
+        game.Wait(0.55f);
+        (*UIManager::Instance().Get().*show)();
+        game.Wait(0.55f);
+        Tap("SettingsPanel/Close");
+        game.Wait(0.55f);
+        ASSERT_FALSE(Coverage()->IsRaycastTarget()) << panel;
+
+        Tap("Restart");
+        game.Wait(0.55f);
+        EXPECT_FALSE(ended) << panel;
+        EXPECT_TRUE(Level()) << panel;
+        EXPECT_FLOAT_EQ(Scale(panel), 0) << panel;
+        EXPECT_TRUE(ButtonAt(button)->IsInteractable()) << panel;
+        EXPECT_FALSE(Coverage()->IsRaycastTarget()) << panel;
+        RaiseStartLevel(3);
+    }
+    const Quaternion glow = Find("EndGame/WinPanel/Glow")->GetTransform()->LocalRotation();
+    game.Wait(0.5f);
+    EXPECT_EQ(Find("EndGame/WinPanel/Glow")->GetTransform()->LocalRotation(), glow);
+}
+
 TEST_F(UIManagerTest, WithoutALevelLoopRestartAndNextOnlyLiftTheDimmer) {
     SpawnScreen(false);
     UIManager::Instance()->HandleOnShowWinPanel();
