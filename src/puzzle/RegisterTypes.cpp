@@ -22,6 +22,7 @@
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
+#include "puzzle/tray/Tray.h"
 #include "puzzle/ui/EndGameUI.h"
 #include "puzzle/ui/LevelUI.h"
 #include "puzzle/ui/SettingButtonUI.h"
@@ -81,6 +82,10 @@ void RegisterDrones(Engine::TypeRegistry& types) {
     types.Add<ColoredDrone, DroneGroup>();
 }
 
+void RegisterTray(Engine::TypeRegistry& types) {
+    types.Add<Tray>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
@@ -90,4 +95,5 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnalytics(types);
     RegisterScreens(types);
     RegisterDrones(types);
+    RegisterTray(types);
 }
