@@ -159,9 +159,10 @@ void DroneOnSlot::GlideAndDrop() {
                                                               PlaySound(SFX::ContainerDrop);
                                                           }});
     moveToGoalSequence = Tweens::Sequence(transform)
-                             .Append(glideX)
-                             .Join(Tweens::LocalMoveZ(transform, 0, glide))
-                             .Join(Tweens::MoveY(transform, place->Position().y + liftHeight, glide));
+                             .Append(Tweens::LocalMoveZ(transform, 0, glide))
+                             .Join(Tweens::MoveY(transform, place->Position().y + liftHeight, glide))
+                             // Last, so that the box is let go once the whole glide is over.
+                             .Join(glideX);
     if (box) {
         moveToGoalSequence.Append(
             Tweens::LocalMoveY(box->GetTransform(), 0, dropSeconds).SetEase(Ease::OutBounce));
