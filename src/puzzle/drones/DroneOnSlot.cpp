@@ -33,7 +33,8 @@ constexpr float starSeconds = 1;
 constexpr float fullTruckCoins = 2;
 constexpr int rewardedIndex = 2;  ///< The third drone of a dispatch fills an empty truck.
 
-/// A rise of `height` at full speed; none when the drone is already that far away.
+/// A rise lasts its full time for a drone at the height it is measured from, less the farther the drone is
+/// from it, and takes no time from 2 away.
 float RiseSeconds(float distance) {
     return std::max(0.0f, Dock::MAX_FLY_DURATION * (1 - distance / liftHeight));
 }
