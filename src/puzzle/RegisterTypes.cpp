@@ -17,6 +17,7 @@
 #include "puzzle/drones/ColoredDrone.h"
 #include "puzzle/drones/Drone.h"
 #include "puzzle/drones/DroneGroup.h"
+#include "puzzle/goals/Dock.h"
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/goals/GoalDictSO.h"
 #include "puzzle/level/BoxPooling.h"
@@ -66,7 +67,7 @@ void RegisterBoard(Engine::TypeRegistry& types) {
 }
 
 void RegisterGoals(Engine::TypeRegistry& types) {
-    types.Add<Goal, GoalController>();
+    types.Add<Goal, GoalController, Dock>();
 }
 
 void RegisterAnalytics(Engine::TypeRegistry& types) {
