@@ -68,12 +68,6 @@ void Dock::OnDestroy() {
                                         {this, &Dock::HandleOnDroneFlyToGoal});
     GameEventHandler::RemoveActionEvent(DroneOnSlotEventCode::OnEndFlyToGoal,
                                         {this, &Dock::HandleOnDroneEndFlyToGoal});
-    // A drone on its way up has left the level's objects for the scene's root; it must not outlive the level.
-    for (const Ref<Drone> drone : departingDrones) {
-        if (drone && !drone->GetTransform()->Parent()) {
-            Destroy(drone->GetObject());
-        }
-    }
 }
 
 void Dock::OnFrame() {
@@ -264,10 +258,12 @@ void Dock::SendOff(const Record& record) {
     }
     const Ref<Transform> transform = drone->GetTransform();
     Tweens::Kill(transform);
-    transform->SetParent(nullptr, Keep::WorldPlacement);
+    // Free of its slot, yet within the level, as a drone that flies away is: a level taken down while it
+    // rises takes it along.
+    const Ref<DronePooling> pool = DronePooling::Instance();
+    transform->SetParent(pool ? pool->GetTransform() : nullptr, Keep::WorldPlacement);
     const Ref<Box> box = drone->HoldingBox();
     drone->StartFly();
-    departingDrones.push_back(drone);
     Tweens::MoveY(transform, CameraHeight() + leaveHeight, leaveSeconds)
         .OnComplete({drone, [drone, box] {
                          if (box) {
@@ -300,8 +296,6 @@ void Dock::HandleOnDroneFlyToGoal(const Payload& payload) {
         return;
     }
     Remove(dronesInWaiting, record.Get());
-    std::erase_if(departingDrones, [](Ref<Drone> drone) { return !drone; });
-    departingDrones.push_back(record->Drone());
 }
 
 void Dock::HandleOnDroneEndFlyToGoal(const Payload& payload) {

@@ -86,8 +86,6 @@ private:
     Engine::Ref<GoalController> goalController;
     bool inUpdate = false;
     bool isFullDock = false;
-    /// Drones sent up and away from the level, which go with it if it ends before they are back in the pool.
-    std::vector<Engine::Ref<Drone>> departingDrones;
 };
 
 }  // namespace Carrowind

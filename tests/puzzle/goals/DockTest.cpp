@@ -207,10 +207,10 @@ TEST_F(DockTest, NothingOfTheStageOutlivesItMidFlight) {
     game.Wait(1.6f);
     dock->HandleOnUpdateStage(1);
     game.Wait(0.2f);
-    // R0 and R1 have delivered and rise from the scene's root, R2 waits out its star, and B flies off.
+    // R0 and R1 have delivered and rise, free of their trucks, R2 waits out its star, and B flies off.
     EXPECT_THAT(TakeFlights(), ElementsAre("Fly R0", "Fly R1", "Fly R2", "End R0", "End R1"));
-    ASSERT_FALSE(reds[0]->GetTransform()->Parent());
-    ASSERT_FALSE(blue->GetTransform()->Parent());
+    ASSERT_TRUE(reds[0]->GetObject()->IsInside(level));
+    ASSERT_TRUE(blue->GetObject()->IsInside(level));
     std::ignore = LogWatch::TakeError("no currency bar");
 
     Destroy(level);
