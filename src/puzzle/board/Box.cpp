@@ -133,13 +133,11 @@ void Box::ClearForPool() {
     for (const RoutineHandle& routine : std::exchange(pending, {})) {
         routine.Stop();
     }
-    Tweens::Kill(GetTransform());
+    // The pool stops the tweens and hides the outline, but a chain stopped mid-burst keeps its size.
     for (const Ref<SceneObject> chain : chains) {
-        Tweens::Kill(chain->GetTransform());
         chain->GetTransform()->SetLocalScale(Vector3(1));
     }
     ClearChainLayer();
-    HideOutline();
     enableClick = true;
 }
 

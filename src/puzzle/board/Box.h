@@ -49,8 +49,8 @@ public:
     void ShowOutline(Engine::Color color, float width);
     void HideOutline();
 
-    /// Leaves the box with nothing pending and nothing shown over it: no animation, chain or outline. The
-    /// box pool calls it on every box that comes back.
+    /// Leaves the box with nothing of its own pending: no waiting move and no chain. The box pool calls it on
+    /// every box that comes back, before it stops the box's tweens and outline.
     void ClearForPool();
 
     Engine::Vector2Int SlotIndex() const { return slotIndex; }

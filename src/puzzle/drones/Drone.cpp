@@ -1,5 +1,7 @@
 #include "puzzle/drones/Drone.h"
 
+#include <utility>
+
 #include "core/events/GameEventHandler.h"
 #include "engine/base/Log.h"
 #include "engine/content/Type.h"
@@ -8,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/board/Box.h"
+#include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 
 using namespace Engine;
@@ -71,6 +74,19 @@ void Drone::FlyAway(float height) {
                    .Append(rise)
                    .Join(FanTween(flyingFanSpeed))
                    .AppendCallback({this, &Drone::ReturnToPool});
+}
+
+void Drone::ClearForPool() {
+    sequence.Kill();
+    SetFanRotationSpeed(0);
+    const Ref<Box> box = std::exchange(holdingBox, nullptr);
+    if (box && box->GetTransform()->Parent() == GetTransform()) {
+        if (const Ref<BoxPooling> boxes = BoxPooling::Instance()) {
+            boxes->Add(box);
+        } else {
+            Destroy(box->GetObject());
+        }
+    }
 }
 
 void Drone::OnDestroy() {

@@ -38,6 +38,11 @@ public:
     /// camera in 2 s, then goes back to the pool.
     void FlyAway(float height);
 
+    /// Leaves the drone with nothing of its own pending: propellers at rest, and no box. A box it still
+    /// carries goes back to the box pool rather than into the drone pool with it. The drone pool calls it on
+    /// every drone that comes back, before it stops the drone's tweens.
+    void ClearForPool();
+
 protected:
     void OnDestroy() override;
 

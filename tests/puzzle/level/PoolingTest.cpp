@@ -1,10 +1,12 @@
 #include "core/helpers/GameObjectExt.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/board/BoardFixture.h"
 #include "puzzle/board/FragileBox.h"
+#include "puzzle/drones/DroneFixture.h"
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
@@ -104,6 +106,72 @@ TEST_F(PoolingTest, ABoxComesOutOfThePoolWithoutChainOutlineOrHighlight) {
     EXPECT_FALSE(box->GetObject()->Find("Body")->GetComponent<MeshOutline>()->IsEnabled());
     EXPECT_EQ(box->GetObject()->Layer(), Layers::defaultLayer);
     EXPECT_EQ(box->GetObject()->Find("One")->Layer(), Layers::defaultLayer);
+}
+
+namespace {
+
+class DronePoolingTest : public DroneFixture {
+protected:
+    DronePoolingTest() { SpawnGrid({"R"}); }
+};
+
+}  // namespace
+
+TEST_F(DronePoolingTest, ADroneReturnedMidFlightStaysInThePoolWithItsPropellersAtRest) {
+    const Ref<Drone> drone = Deal({{0, 0}})->Drones()[0].Drone;
+    drone->FlyAway(3);
+    game.Wait(1);
+    DronePooling::Instance()->Add(drone);
+    game.Wait(2);
+
+    // The flight would have handed it back a second time, and two takers would have shared it.
+    ASSERT_EQ(DronePooling::Instance()->Get(DroneType::NORMAL), drone);
+    EXPECT_NE(DronePooling::Instance()->Get(DroneType::NORMAL), drone);
+    EXPECT_EQ(drone->GetTransform()->LocalPosition(), Vector3());
+    EXPECT_EQ(drone->FanRotationSpeed(), 0);
+    EXPECT_EQ(drone->GetComponent<Animator>()->GetFloat("rotateSpeed"), 0);
+}
+
+TEST_F(DronePoolingTest, ADroneReturnedMidGrabSendsItsBoxToTheBoxPoolAndComesOutPlain) {
+    const Ref<Drone> drone = Deal({{0, 0}})->Drones()[0].Drone;
+    const Ref<Box> box = BoxAt(0, 0);
+    drone->SetHoldingBox(box);
+    drone->AnimateGrab();
+    drone->StartFly();
+    const Ref<Transform> rotor = drone->GetObject()->Find("Rotors/FrontLeft")->GetTransform();
+    Tweens::RotateBy(rotor, {0, 720, 0}, 2);
+    GameObjectExtensions::GetOrAddComponent<MeshOutline>(drone->GetObject()->Find("Body"))->SetEnabled(true);
+    GameObjectExt::SetLayer(drone->GetObject(), Layers::Find("FTUE"), true);
+
+    DronePooling::Instance()->Add(drone);
+    EXPECT_FALSE(drone->HoldingBox());
+    EXPECT_EQ(box->GetTransform()->Parent(), level->Find("Boxes")->GetTransform());
+    EXPECT_EQ(BoxPooling::Instance()->Get(BoxType::NORMAL), box);
+    EXPECT_FALSE(Tweens::IsTweening(rotor));
+    EXPECT_FALSE(Tweens::IsTweening(drone));
+
+    ASSERT_EQ(DronePooling::Instance()->Get(DroneType::NORMAL), drone);
+    game.Wait(1.5f);
+    EXPECT_EQ(drone->FanRotationSpeed(), 0);
+    EXPECT_TRUE(drone->GetObject()->GetComponentsInChildren<Box>().empty());
+    EXPECT_FALSE(drone->GetObject()->Find("Body")->GetComponent<MeshOutline>()->IsEnabled());
+    EXPECT_EQ(drone->GetObject()->Find("Rotors/FrontLeft")->Layer(), Layers::defaultLayer);
+}
+
+TEST_F(DronePoolingTest, AnEffectReturnedWhilePlayingComesOutStill) {
+    const Ref<FXPooling> effects = game.Spawn<FXPooling>("from: pools/effects");
+    const Ref<ParticleSystem> explosion = effects->Get(FXPooling::FX::ROUND_EXPLOSION);
+    const Ref<ParticleSystem> smoke = explosion->GetObject()->Find("Smoke")->GetComponent<ParticleSystem>();
+    explosion->Play();
+    game.Wait(0.03f);
+    ASSERT_TRUE(explosion->IsPlaying());
+
+    effects->Add(FXPooling::FX::ROUND_EXPLOSION, explosion);
+    ASSERT_EQ(effects->Get(FXPooling::FX::ROUND_EXPLOSION), explosion);
+    game.Wait(0.5f);
+    // Neither the burst nor its smoke, which was yet to come, goes off in the taker's hands.
+    EXPECT_FALSE(explosion->IsPlaying());
+    EXPECT_TRUE(explosion->Particles().empty() && smoke->Particles().empty());
 }
 
 TEST(LevelPools, TheGamesPoolsGiveBoxesOfBothKindsAndEveryEffect) {
