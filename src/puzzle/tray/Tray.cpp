@@ -186,9 +186,9 @@ bool Tray::DealByStrategy(const Grid& grid, const GoalList& currentGoal, const C
         case LargerCapacity:
             return SpawnLargerCapacity(needs, grid, colorInStage, storage);
         case SmallerCapacity:
-            return SpawnMatchedCapacity(needs, std::strong_ordering::less, grid, colorInStage, storage);
+            return SpawnSmallerCapacity(needs, grid, colorInStage, storage);
         case EqualCapacity:
-            return SpawnMatchedCapacity(needs, std::strong_ordering::equal, grid, colorInStage, storage);
+            return SpawnEqualCapacity(needs, grid, colorInStage, storage);
         default:
             return false;
     }
@@ -218,6 +218,16 @@ bool Tray::SpawnLargerCapacity(const std::vector<Need>& needs, const Grid& grid,
         }
     }
     return SpawnRandom(grid, colorInStage, storage);
+}
+
+bool Tray::SpawnSmallerCapacity(const std::vector<Need>& needs, const Grid& grid,
+                                const ColorList& colorInStage, const Counts& storage) {
+    return SpawnMatchedCapacity(needs, std::strong_ordering::less, grid, colorInStage, storage);
+}
+
+bool Tray::SpawnEqualCapacity(const std::vector<Need>& needs, const Grid& grid, const ColorList& colorInStage,
+                              const Counts& storage) {
+    return SpawnMatchedCapacity(needs, std::strong_ordering::equal, grid, colorInStage, storage);
 }
 
 bool Tray::SpawnMatchedCapacity(const std::vector<Need>& needs, std::strong_ordering wanted, const Grid& grid,

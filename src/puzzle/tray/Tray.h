@@ -81,6 +81,12 @@ private:
                         const Counts& storage, bool init);
     bool SpawnLargerCapacity(const std::vector<Need>& needs, const Grid& grid, const ColorList& colorInStage,
                              const Counts& storage);
+    bool SpawnSmallerCapacity(const std::vector<Need>& needs, const Grid& grid, const ColorList& colorInStage,
+                              const Counts& storage);
+    bool SpawnEqualCapacity(const std::vector<Need>& needs, const Grid& grid, const ColorList& colorInStage,
+                            const Counts& storage);
+    /// Deals each truck a shape whose size compares to its need as `wanted`; the trucks left without one are
+    /// offered larger shapes.
     bool SpawnMatchedCapacity(const std::vector<Need>& needs, std::strong_ordering wanted, const Grid& grid,
                               const ColorList& colorInStage, const Counts& storage);
     bool SpawnRandom(const Grid& grid, const ColorList& colorInStage, const Counts& storage);
