@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/RegisterTypes.h"
 #include "puzzle/RegisterTypes.h"
+#include "shell/RegisterTypes.h"
 #include "shell/ShellGame.h"
 
 /// A test game that knows the puzzle's types too.
@@ -15,4 +17,11 @@ public:
                   }
               },
               true) {}
+
+    /// Every layer's types, for a game drawn off the screen.
+    static void RegisterAll(Engine::TypeRegistry& types) {
+        Core::RegisterTypes(types);
+        Shell::RegisterTypes(types);
+        Puzzle::RegisterTypes(types);
+    }
 };

@@ -1,25 +1,17 @@
 #include <fmt/format.h>
 
-#include "core/RegisterTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Transform.h"
-#include "puzzle/RegisterTypes.h"
+#include "puzzle/PuzzleGame.h"
 #include "puzzle/board/Box.h"
 #include "puzzle/goals/GoalDictSO.h"
-#include "shell/RegisterTypes.h"
 #include "support/DrawnGame.h"
 
 using namespace Engine;
 using namespace Carrowind;
 
 namespace {
-
-void RegisterAll(TypeRegistry& types) {
-    Core::RegisterTypes(types);
-    Shell::RegisterTypes(types);
-    Puzzle::RegisterTypes(types);
-}
 
 /// Seven columns, one a colour, of a normal box, a fragile one, and boxes with one chain and with two, on
 /// a board seen as in play.
@@ -60,7 +52,7 @@ protected:
         }
     }
 
-    DrawnGame game{{540, 960}, RegisterAll};
+    DrawnGame game{{540, 960}, PuzzleGame::RegisterAll};
     std::vector<Ref<Box>> boxes;
 };
 

@@ -1,27 +1,19 @@
 #include <fmt/format.h>
 
-#include "core/RegisterTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Transform.h"
-#include "puzzle/RegisterTypes.h"
+#include "puzzle/PuzzleGame.h"
 #include "puzzle/board/Box.h"
 #include "puzzle/drones/DroneGroup.h"
 #include "puzzle/goals/GoalDictSO.h"
-#include "shell/RegisterTypes.h"
 #include "support/DrawnGame.h"
 
 using namespace Engine;
 using namespace Carrowind;
 
 namespace {
-
-void RegisterAll(TypeRegistry& types) {
-    Core::RegisterTypes(types);
-    Shell::RegisterTypes(types);
-    Puzzle::RegisterTypes(types);
-}
 
 /// Two rows of boxes seen as in play, a shape of drones lifted over them, and three shapes resting in the
 /// tray in front: normal drones, and coloured ones among them.
@@ -70,7 +62,7 @@ protected:
 
     Ref<GoalSO> Look(ColorType color) const { return (*looks)[color]; }
 
-    DrawnGame game{{540, 960}, RegisterAll};
+    DrawnGame game{{540, 960}, PuzzleGame::RegisterAll};
     Ref<SceneObject> level;
     Ref<GoalDictSO> looks;
 };

@@ -1,31 +1,19 @@
 #include <fmt/format.h>
 
-#include "core/RegisterTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Transform.h"
-#include "puzzle/RegisterTypes.h"
+#include "puzzle/PuzzleGame.h"
 #include "puzzle/board/Box.h"
 #include "puzzle/goals/GoalController.h"
-#include "shell/RegisterTypes.h"
 #include "support/DrawnGame.h"
 
 using namespace Engine;
 using namespace Carrowind;
 
-namespace {
-
-void RegisterAll(TypeRegistry& types) {
-    Core::RegisterTypes(types);
-    Shell::RegisterTypes(types);
-    Puzzle::RegisterTypes(types);
-}
-
-}  // namespace
-
 TEST(TruckLook, TwoLanesOfTrucksShowTheirColoursPlacesAndBubbleCheaply) {
-    DrawnGame game{{540, 960}, RegisterAll};
+    DrawnGame game{{540, 960}, PuzzleGame::RegisterAll};
     game.Spawn(R"(
         name: Playfield
         children:

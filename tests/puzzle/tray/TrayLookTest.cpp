@@ -1,26 +1,18 @@
 #include <fmt/format.h>
 
-#include "core/RegisterTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Transform.h"
-#include "puzzle/RegisterTypes.h"
+#include "puzzle/PuzzleGame.h"
 #include "puzzle/drones/Drone.h"
 #include "puzzle/tray/Tray.h"
-#include "shell/RegisterTypes.h"
 #include "support/DrawnGame.h"
 
 using namespace Engine;
 using namespace Carrowind;
 
 namespace {
-
-void RegisterAll(TypeRegistry& types) {
-    Core::RegisterTypes(types);
-    Shell::RegisterTypes(types);
-    Puzzle::RegisterTypes(types);
-}
 
 /// The game's tray under the game's camera, dealing hand-made batches of the widest shapes of one to four
 /// drones, coloured ones among them.
@@ -73,7 +65,7 @@ protected:
 
     static constexpr Vector2Int screenSize{540, 960};
 
-    DrawnGame game{screenSize, RegisterAll};
+    DrawnGame game{screenSize, PuzzleGame::RegisterAll};
     Ref<Tray> tray;
     Tray::Grid grid;
     Tray::GoalList trucks;
