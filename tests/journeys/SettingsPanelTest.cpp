@@ -44,3 +44,35 @@ TEST(SettingsPanel, ItsSwitchesSilenceWhatTheyNameAndStayOffAfterARelaunch) {
     EXPECT_FALSE(FindOnScreen("SoundRow/Switch"));
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
+
+TEST(SettingsPanel, OverALevelItsKnobsSlideAndTheSettingOutlastsARelaunch) {
+    // Whether the row's knob rests at the left end of its switch.
+    const auto knobIsLeft = [](const std::string& row) {
+        const auto knob = FindOnScreen(row + "/Switch/Knob");
+        const auto track = FindOnScreen(row + "/Switch");
+        return knob && track && knob->x < track->x;
+    };
+
+    Driver driver;
+    driver.Wait(3);
+    driver.Tap("SettingButton");
+    driver.Wait(1);
+    EXPECT_FALSE(knobIsLeft("MusicRow"));
+    driver.Tap("MusicRow/Switch");
+    driver.Wait(1);
+    EXPECT_EQ(MusicLevel(), -80);
+    EXPECT_TRUE(knobIsLeft("MusicRow"));
+    EXPECT_FALSE(knobIsLeft("SoundRow"));
+
+    driver.Relaunch();
+    driver.Wait(3);
+    driver.Tap("SettingButton");
+    driver.Wait(1);
+    EXPECT_EQ(MusicLevel(), -80);
+    EXPECT_TRUE(knobIsLeft("MusicRow"));
+
+    driver.Tap("CloseButton");
+    driver.Wait(1);
+    EXPECT_FALSE(FindOnScreen("MusicRow/Switch"));
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
