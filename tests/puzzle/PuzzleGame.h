@@ -18,6 +18,23 @@ public:
               },
               true) {}
 
+    /// Adds the template "looks/stage": the main camera pitched as in play, seeing `minimumWidth` units
+    /// across, the sun, and a quiet ground. Pictures place it and move its camera by overrides.
+    static void WriteStage(TestGame& game) {
+        game.Write("templates/looks/stage.yaml", R"(
+            name: Stage
+            children:
+              - name: Camera
+                position: [0, 17, -7]
+                rotation: [65, 0, 0]
+                components: [Camera: {main: true, orthographic: true, minimumWidth: 10, clearColor: "#BFE3F2"}]
+              - {name: Sun, rotation: [65, 127, 0], components: [Light]}
+              - name: Ground
+                components:
+                  - MeshRenderer:
+                      mesh: {Mesh: {parts: [{shape: Quad, size: 40, position: [0, -0.1, 0], color: "#EFE6D3"}]}})");
+    }
+
     /// Every layer's types, for a game drawn off the screen.
     static void RegisterAll(Engine::TypeRegistry& types) {
         Core::RegisterTypes(types);

@@ -20,22 +20,19 @@ protected:
     static constexpr int rows = 4;
 
     BoxLookTest() {
+        PuzzleGame::WriteStage(game);
         game.Spawn(R"(
             name: Board
+            from: looks/stage
+            overrides: {Camera: {position: [0, 17, -8], components: [Camera: {minimumWidth: 8.6}]}}
             children:
-              - name: Camera
-                position: [0, 17, -8]
-                rotation: [65, 0, 0]
-                components: [Camera: {main: true, orthographic: true, minimumWidth: 8.6, clearColor: "#BFE3F2"}]
-              - {name: Sun, rotation: [65, 127, 0], components: [Light]}
-              - name: Ground
+              - name: Plate
                 components:
                   - MeshRenderer:
                       mesh:
                         Mesh:
                           parts:
-                            - {size: [7.6, 0.1, 4.6], position: [0, -0.05, 0], rounding: 0.04, cornerRounding: 0.4, color: "#D9CDB8"}
-                            - {shape: Quad, size: 30, position: [0, -0.1, 0], color: "#EFE6D3"})");
+                            - {size: [7.6, 0.1, 4.6], position: [0, -0.05, 0], rounding: 0.04, cornerRounding: 0.4, color: "#D9CDB8"})");
         const auto looks = Content::Load<GoalDictSO>("looks/all");
         const auto plain = Content::Load<SceneObject>("boxes/box")->GetComponent<Box>();
         const auto fragile = Content::Load<SceneObject>("boxes/fragile")->GetComponent<Box>();

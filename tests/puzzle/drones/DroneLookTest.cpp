@@ -20,22 +20,19 @@ namespace {
 class DroneLookTest : public testing::Test {
 protected:
     DroneLookTest() {
+        PuzzleGame::WriteStage(game);
         level = game.Spawn(R"(
             name: Level
+            from: looks/stage
+            overrides: {Camera: {position: [0, 17, -10], components: [Camera: {minimumWidth: 7.5}]}}
             children:
-              - name: Camera
-                position: [0, 17, -10]
-                rotation: [65, 0, 0]
-                components: [Camera: {main: true, orthographic: true, minimumWidth: 7.5, clearColor: "#BFE3F2"}]
-              - {name: Sun, rotation: [65, 127, 0], components: [Light]}
-              - name: Ground
+              - name: Plate
                 components:
                   - MeshRenderer:
                       mesh:
                         Mesh:
                           parts:
                             - {size: [6.6, 0.1, 2.6], position: [0, -0.05, 0.5], rounding: 0.04, cornerRounding: 0.4, color: "#D9CDB8"}
-                            - {shape: Quad, size: 30, position: [0, -0.1, 0], color: "#EFE6D3"}
               - name: Drones
                 components: [DronePooling: {container: ., dronePrefabs: [drones/drone, drones/colored-drone]}]
               - {name: Tray, position: [0, 0.1, -3.2]}

@@ -14,18 +14,11 @@ using namespace Carrowind;
 
 TEST(DockLook, EightBaysHoldDronesInColourOrderWhileOneFliesToATruck) {
     DrawnGame game{{540, 960}, PuzzleGame::RegisterAll};
+    PuzzleGame::WriteStage(game);
     game.Spawn(R"(
         name: Playfield
+        from: looks/stage
         children:
-          - name: Camera
-            position: [0, 17, -7]
-            rotation: [65, 0, 0]
-            components: [Camera: {main: true, orthographic: true, minimumWidth: 10, clearColor: "#BFE3F2"}]
-          - {name: Sun, rotation: [65, 127, 0], components: [Light]}
-          - name: Ground
-            components:
-              - MeshRenderer:
-                  mesh: {Mesh: {parts: [{shape: Quad, size: 40, position: [0, -0.01, 0], color: "#EFE6D3"}]}}
           - {name: Boxes, from: pools/boxes}
           - name: Drones
             components: [DronePooling: {container: ., dronePrefabs: [drones/drone]}]

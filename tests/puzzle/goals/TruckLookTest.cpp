@@ -14,18 +14,11 @@ using namespace Carrowind;
 
 TEST(TruckLook, TwoLanesOfTrucksShowTheirColoursPlacesAndBubbleCheaply) {
     DrawnGame game{{540, 960}, PuzzleGame::RegisterAll};
+    PuzzleGame::WriteStage(game);
     game.Spawn(R"(
         name: Playfield
-        children:
-          - name: Camera
-            position: [0, 17, -6]
-            rotation: [65, 0, 0]
-            components: [Camera: {main: true, orthographic: true, minimumWidth: 10, clearColor: "#BFE3F2"}]
-          - {name: Sun, rotation: [65, 127, 0], components: [Light]}
-          - name: Ground
-            components:
-              - MeshRenderer:
-                  mesh: {Mesh: {parts: [{shape: Quad, size: 40, position: [0, -0.01, 0], color: "#EFE6D3"}]}})");
+        from: looks/stage
+        overrides: {Camera: {position: [0, 17, -6]}})");
     const Ref<GoalController> lanes = game.Spawn<GoalController>(R"(
         from: goals/lanes
         position: [0, 0, 3]
