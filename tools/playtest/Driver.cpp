@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <chrono>
+
 #include "app/DefineGame.h"
 #include "engine/base/Numbers.h"
 #include "engine/render/Rendering.h"
@@ -49,8 +51,13 @@ Driver::Driver(const DriverOptions& options)
 void Driver::Step(int frames, float secondsEach) {
     for (int i = 0; i < frames; ++i) {
         clock->Advance(TimeSpan::FromSeconds(secondsEach));
+        const auto start = std::chrono::steady_clock::now();
         application.value().Step(secondsEach);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         ++frameCount;
+        if (frameObserver) {
+            frameObserver(taken.count());
+        }
     }
 }
 
@@ -131,6 +138,14 @@ void Driver::Quit() {
 }
 
 Bitmap Driver::Screenshot() {
+    Draw();
+
+    Bitmap window = Filled(windowSize, GlGraphics::barColor);
+    window.Paste({area.left, 0}, graphics->ReadPixels());
+    return window;
+}
+
+RenderStats Driver::Draw() {
     if (!graphics) {
         graphics = std::make_shared<OffscreenGraphics>();
     }
@@ -138,10 +153,8 @@ Bitmap Driver::Screenshot() {
     Rendering::SetEnabled(false);
     Canvases::ForceUpdate();
     application.value().Draw();
-
-    Bitmap window = Filled(windowSize, GlGraphics::barColor);
-    window.Paste({area.left, 0}, graphics->ReadPixels());
-    return window;
+    GlGraphics::Wait();
+    return Rendering::LastStats();
 }
 
 void Driver::Post(InputEvent event) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
 #include "engine/services/Haptics.h"
@@ -45,6 +47,11 @@ public:
     void Wait(double seconds);
     /// Since the driver was made, across relaunches.
     long FrameCount() const { return frameCount; }
+    /// Called after each frame with the seconds that the game took to update it, as the clock on the wall
+    /// measured them.
+    void OnFrame(std::function<void(double updateSeconds)> observer) { frameObserver = std::move(observer); }
+    /// Where the pointer was last, in window pixels.
+    Engine::Vector2 PointerAt() const { return pointer; }
 
     // Each steps the frames that it takes. A paused game gets no input.
     void Press(Engine::Vector2 point);
@@ -68,6 +75,8 @@ public:
 
     /// The whole window as it would look now. It does not move the game on.
     Engine::Bitmap Screenshot();
+    /// Draws the frame with the real renderer and waits until it is drawn.
+    Engine::RenderStats Draw();
 
     /// How many errors, failed assertions and exceptions have been logged.
     int ErrorCount() const { return *errorCount; }
@@ -92,6 +101,7 @@ private:
     std::optional<Engine::Application> application;
     Engine::Vector2 pointer;
     long frameCount = 0;
+    std::function<void(double)> frameObserver;
 };
 
 }  // namespace Playtest

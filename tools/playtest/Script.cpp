@@ -4,6 +4,7 @@
 
 #include "host/system/CommandLine.h"
 #include "playtest/BasicSteps.h"
+#include "playtest/LevelSteps.h"
 
 using Engine::UsageError;
 
@@ -23,7 +24,8 @@ void RunStep(const StepTable& steps, const StepContext& context) {
 }  // namespace
 
 void RunScript(Driver& driver, std::istream& script, std::ostream& output) {
-    const StepTable steps = BasicSteps();
+    StepTable steps = BasicSteps();
+    steps.merge(LevelSteps());
 
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
