@@ -80,12 +80,13 @@ void CheckBoxes(std::vector<std::string>& broken, const Ref<Dock>& dock) {
     }
 }
 
-/// A drone belongs to a shape, to the dock's parked or hovering drones, or to those flying to a truck.
+/// A drone belongs to a shape, to the dock's parked or hovering drones, or to those flying to a truck. One
+/// that has taken its box has left its shape, though it may still hang under the shape's object on its way.
 void CheckDrones(std::vector<std::string>& broken, const Ref<Dock>& dock) {
     std::map<ObjectId, std::vector<std::string>> places;
     for (const Ref<DroneGroup> group : FindAllOfType<DroneGroup>()) {
         for (const DroneInfo& info : group->Drones()) {
-            if (info.Drone && info.Drone->GetObject()->IsActiveInHierarchy() &&
+            if (info.Drone && !info.Drone->HoldingBox() && info.Drone->GetObject()->IsActiveInHierarchy() &&
                 info.Drone->GetObject()->Parent() == group->GetObject()) {
                 places[info.Drone.Id()].push_back("a shape");
             }

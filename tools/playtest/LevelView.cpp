@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/geometric.hpp>
-
 #include "core/data/TypedVariables.h"
 #include "engine/base/Enum.h"
 #include "engine/content/Content.h"
@@ -16,6 +14,7 @@
 #include "puzzle/goals/Dock.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/goals/GoalController.h"
+#include "puzzle/level/CW_LevelController.h"
 #include "shell/economy/CurrencySO.h"
 #include "shell/levelloop/StateGameController.h"
 
@@ -36,7 +35,11 @@ std::string PhaseOf(Ref<StateGameController> loop) {
         case StateGameController::State::Pause:
             return "playing";
         case StateGameController::State::GameEnded:
-            return loop->CurrentSession()->LevelController()->IsVictory() ? "won" : "lost";
+            // The next level may already be on its way in.
+            if (const auto level = loop->CurrentSession()->LevelController()) {
+                return level->IsVictory() ? "won" : "lost";
+            }
+            break;
         case StateGameController::State::Prepare:
             break;
     }
@@ -123,8 +126,12 @@ Json ColorJson(std::optional<ColorType> color) {
 
 bool RestsInTray(Ref<DroneGroup> group) {
     constexpr float nearby = 0.01f;
-    return group && group->IsDroneReady() && !group->Drones().empty() &&
-           glm::distance(group->GetTransform()->Position(), group->TrayPos()) < nearby;
+    if (!group || !group->IsDroneReady() || group->Drones().empty()) {
+        return false;
+    }
+    // Across the ground only: the tray's shapes rest a little above their anchors.
+    const Vector3 offset = group->GetTransform()->Position() - group->TrayPos();
+    return glm::length(Vector2(offset.x, offset.z)) < nearby;
 }
 
 const SlotView* LevelView::At(Vector2Int index) const {
@@ -138,12 +145,17 @@ LevelView SeeLevel() {
     LevelView view;
     view.phase = PhaseOf(loop);
     if (loop) {
-        // The stored index is that of the last level won; the one in play comes after it, counted from 1.
-        view.level = Content::Load<IntVariable>("progress/achieved-level")->GetValue() + 2;
+        // The stored index is that of the last level won, counted from 0; the one in play comes after it,
+        // unless it is the one just won.
+        const int achieved = Content::Load<IntVariable>("progress/achieved-level")->GetValue();
+        view.level = achieved + (view.phase == "won" ? 1 : 2);
     }
     view.coins = Balance("coins");
     view.gems = Balance("gems");
     view.medals = Balance("medals");
+    if (const auto level = FindOfType<CW_LevelController>()) {
+        view.stage = level->CurrentStage();
+    }
     if (view.phase != "loading") {
         view.board = SeeBoard();
         view.tray = SeeTray();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "host/system/CommandLine.h"
+#include "playtest/Commands.h"
 #include "playtest/Script.h"
 
 using namespace Engine;
@@ -14,6 +15,11 @@ constexpr std::string_view usage = R"(Usage: playtest [OPTION]... COMMAND
 
 Commands:
   script FILE      run the steps in FILE, or with - those on standard input
+  play [--levels A-B] [--seeds A-B] [--bot careful|random]
+                   let a bot play each level once for each seed
+  monkey [--seeds A-B] [--frames N]
+                   play as an impatient player, checking what must always hold
+  bench            time the frames while the careful bot plays the fullest level
 
 Options:
   --data-dir DIR   keep the player's state in DIR (default: a fresh temporary folder)
@@ -55,7 +61,8 @@ DriverOptions TakeOptions(CommandLine& line) {
 }
 
 bool Run(CommandLine line) {
-    const std::map<std::string, Command> commands = {{"script", Script}};
+    const std::map<std::string, Command> commands = {
+        {"script", Script}, {"play", Play}, {"monkey", Monkey}, {"bench", Bench}};
 
     if (line.TakeFlag("--help")) {
         std::cout << usage;

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include <sys/resource.h>
+
+#include "engine/scene/Scenes.h"
+#include "playtest/Commands.h"
+#include "playtest/LevelView.h"
+#include "playtest/Player.h"
+#include "playtest/Report.h"
+#include "puzzle/level/CW_LevelController.h"
+#include "shell/levelloop/StateGameController.h"
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// No level has more to play than this.
+constexpr long frameLimit = 60 * 60 * 5;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+double Rounded(double milliseconds) {
+    return std::round(milliseconds * 1000) / 1000;
+}
+
+/// The level with the most boxes on its board once it is in play.
+int FullestLevel(const DriverOptions& options) {
+    Driver driver(options);
+    driver.Wait(1);
+    const auto loop = FindOfType<VantorGames::StateGameController>();
+    const int count = loop ? static_cast<int>(loop->LevelStorage()->LevelAssets().size()) : 1;
+
+    int fullest = 1;
+    size_t most = 0;
+    for (int level = 1; level <= count; ++level) {
+        GoToLevel(driver, level);
+        WaitForPlay(driver);
+        driver.Wait(2);
+        const LevelView view = SeeLevel();
+        const size_t boxes =
+            std::ranges::count_if(view.board, [](const SlotView& slot) { return bool(slot.box); });
+        if (boxes > most) {
+            most = boxes;
+            fullest = level;
+        }
+    }
+    return fullest;
+}
+
+}  // namespace
+
+bool Bench(CommandLine& line, const DriverOptions& options) {
+    line.Finish();
+    const int level = FullestLevel(options);
+
+    const Clock::time_point launch = Clock::now();
+    Driver driver(options);
+    driver.Step();
+    driver.Draw();
+    const double firstFrame = Milliseconds(Clock::now() - launch);
+
+    // The frame in which the level's objects are made is its load.
+    double levelLoad = 0;
+    bool hasLevel = false;
+    driver.OnFrame([&](double seconds) {
+        const bool isThere = bool(FindOfType<Carrowind::CW_LevelController>());
+        if (isThere && !hasLevel) {
+            levelLoad = seconds * 1000;
+        }
+        hasLevel = isThere;
+    });
+    GoToLevel(driver, level);
+    WaitForPlay(driver);
+
+    std::vector<double> updates;
+    std::vector<double> frames;
+    int drawCallsMax = 0;
+    int trianglesMax = 0;
+    driver.OnFrame([&](double seconds) {
+        const Clock::time_point start = Clock::now();
+        const RenderStats stats = driver.Draw();
+        updates.push_back(seconds * 1000);
+        frames.push_back(seconds * 1000 + Milliseconds(Clock::now() - start));
+        drawCallsMax = std::max(drawCallsMax, stats.drawCalls);
+        trianglesMax = std::max(trianglesMax, stats.triangles);
+    });
+    BotPlayer bot(driver, BotKind::Careful, options.seed);
+    Turn turn = Turn::Moved;
+    while (turn == Turn::Moved && static_cast<long>(updates.size()) < frameLimit) {
+        turn = bot.MakeMove();
+    }
+    driver.OnFrame(nullptr);
+    driver.Quit();
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report(std::cout, {{"level", level},
+                       {"frames", updates.size()},
+                       {"update_ms_median", Rounded(Percentile(updates, 0.5))},
+                       {"update_ms_p99", Rounded(Percentile(updates, 0.99))},
+                       {"frame_ms_median", Rounded(Percentile(frames, 0.5))},
+                       {"frame_ms_p99", Rounded(Percentile(frames, 0.99))},
+                       {"draw_calls_max", drawCallsMax},
+                       {"triangles_max", trianglesMax},
+                       {"first_frame_ms", Rounded(firstFrame)},
+                       {"level_load_ms", Rounded(levelLoad)},
+                       {"peak_rss_mb", usage.ru_maxrss / 1024}});
+    return driver.ErrorCount() == 0;
+}
+
+}  // namespace Playtest
