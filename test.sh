@@ -11,4 +11,6 @@ for preset in release sanitize; do
     cmake --preset "$preset" --log-level=WARNING -DCARROWIND_WARNINGS_AS_ERRORS=ON
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
+    # An impatient player on the real game, a few seeds long: any error or broken invariant fails the run.
+    "build/$preset/playtest" monkey --seeds 1-4 --frames 3000
 done
