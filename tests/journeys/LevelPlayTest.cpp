@@ -11,9 +11,12 @@
 #include "host/system/CommandLine.h"
 #include "journeys/support/Program.h"
 #include "playtest/Invariants.h"
+#include "playtest/LevelView.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
 #include "puzzle/board/BoardSlot.h"
+#include "puzzle/drones/DroneGroup.h"
+#include "puzzle/level/CW_LevelController.h"
 #include "shell/economy/CurrencySO.h"
 
 using namespace Engine;
@@ -87,6 +90,31 @@ TEST_F(LevelPlayTest, TheCarefulBotWinsTheFirstLevelByDraggingAndThePublisherHea
     EXPECT_EQ((*complete)["level"]["LevelNum"], 1);
     EXPECT_EQ((*complete)["level"]["Reward"]["amount"], 20);
     EXPECT_THAT(BrokenInvariants(), IsEmpty());
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(LevelPlayTest, TheBotFindsTheOneMoveThatATutorialAllows) {
+    Run("wait 3");
+    const LevelView view = SeeLevel();
+    ASSERT_THAT(view.tray, SizeIs(3));
+    const Ref<Carrowind::DroneGroup> forced = view.tray.back().group;
+    ASSERT_EQ(forced->Capacity(), 1);
+    // The last slot with a box: the careful bot would not pick it first.
+    const auto last = std::ranges::find_if(view.board.rbegin(), view.board.rend(),
+                                           [](const SlotView& slot) { return slot.box && slot.isSettled; });
+    ASSERT_NE(last, view.board.rend());
+    Ref<Carrowind::BoardSlot> slot;
+    for (const auto candidate : FindAllOfType<Carrowind::BoardSlot>()) {
+        slot = candidate->SlotIndex() == last->index ? candidate : slot;
+    }
+
+    const auto level = FindOfType<Carrowind::CW_LevelController>();
+    level->SetInFTUE(true);
+    level->SetForcedDrone(forced);
+    level->SetForcedSlot(slot);
+    Run("move-bot\nwait 1");
+    EXPECT_FALSE(RestsInTray(forced));
+    EXPECT_THAT(SeeLevel().tray, SizeIs(2));
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 

@@ -59,6 +59,11 @@ bool PlayMove(Driver& driver, const LevelView& view, const Move& move) {
     const Vector2 start = driver.area.ToWindow(OnScreen(camera, Middle(group)));
     driver.Press(start);
     driver.MoveTo(driver.area.ToWindow(OnScreen(camera, target->position)), stepFrames);
+    if (RestsInTray(group)) {
+        // It did not follow the finger: the game does not let it be taken now.
+        driver.Release();
+        return false;
+    }
     driver.Step(liftFrames);
 
     bool isOver = false;

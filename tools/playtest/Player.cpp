@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include <chrono>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -53,13 +54,15 @@ Turn BotPlayer::MakeMove() {
         if (IsOver(view) || view.phase != "playing") {
             return Turn::Over;
         }
-        std::vector<Move> ranked = RankMoves(view, kind, random);
+        const std::vector<Move> ranked = RankMoves(view, kind, random);
         thinkingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-        if (ranked.size() > triesEachTurn) {
-            ranked.resize(triesEachTurn);
-        }
-        for (const Move& move : ranked) {
+        // After drags that all came back, the next round tries the moves further down: a tutorial may want
+        // one that the bot thinks little of.
+        const size_t first =
+            ranked.empty() ? 0 : (static_cast<size_t>(refusals) * triesEachTurn) % ranked.size();
+        const auto tried = std::span(ranked).subspan(first, std::min(triesEachTurn, ranked.size() - first));
+        for (const Move& move : tried) {
             if (PlayMove(driver, view, move)) {
                 ++moves;
                 return Turn::Moved;
