@@ -12,5 +12,5 @@ for preset in release sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
     # An impatient player on the real game, a few seeds long: any error or broken invariant fails the run.
-    "build/$preset/playtest" monkey --seeds 1-4 --frames 3000
+    "build/$preset/playtest" monkey --seeds 1-6 --frames 4000
 done

@@ -59,7 +59,7 @@ protected:
     Driver driver;
 };
 
-TEST_F(LevelPlayTest, TheCarefulBotWinsTheFirstLevelByDraggingAndThePublisherHearsOfIt) {
+TEST_F(LevelPlayTest, TheCarefulBotWinsTheFirstLevelByDraggingEarnsItsCoinsAndGoesOnToTheNext) {
     Run("wait 3");
     const Json start = State();
     EXPECT_EQ(start["level"], 1);
@@ -90,6 +90,13 @@ TEST_F(LevelPlayTest, TheCarefulBotWinsTheFirstLevelByDraggingAndThePublisherHea
     EXPECT_EQ((*complete)["level"]["LevelNum"], 1);
     EXPECT_EQ((*complete)["level"]["Reward"]["amount"], 20);
     EXPECT_THAT(BrokenInvariants(), IsEmpty());
+
+    // The win panel offers the next level.
+    Run("wait 3\ntap NextButton\nwait 3");
+    const Json next = State();
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_EQ(next["phase"], "playing");
+    EXPECT_EQ(next["coins"], won["coins"]);
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
