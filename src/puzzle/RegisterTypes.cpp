@@ -25,7 +25,11 @@
 #include "puzzle/level/FXPooling.h"
 #include "puzzle/tray/Tray.h"
 #include "puzzle/ui/EndGameUI.h"
+#include "puzzle/ui/HasCancelPowerUpButtonUI.h"
 #include "puzzle/ui/LevelUI.h"
+#include "puzzle/ui/PowerUpButtonUI.h"
+#include "puzzle/ui/PowerUpSO.h"
+#include "puzzle/ui/PowerUpUI.h"
 #include "puzzle/ui/SettingButtonUI.h"
 #include "puzzle/ui/SettingPanelUI.h"
 #include "puzzle/ui/StageNodeUI.h"
@@ -77,6 +81,7 @@ void RegisterAnalytics(Engine::TypeRegistry& types) {
 
 void RegisterScreens(Engine::TypeRegistry& types) {
     types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
+    types.Add<PowerUpSO, PowerUpButtonUI, HasCancelPowerUpButtonUI, PowerUpUI>();
 }
 
 void RegisterDrones(Engine::TypeRegistry& types) {
