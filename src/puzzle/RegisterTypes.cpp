@@ -20,7 +20,9 @@
 #include "puzzle/goals/Dock.h"
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/goals/GoalDictSO.h"
+#include "puzzle/level/Board.h"
 #include "puzzle/level/BoxPooling.h"
+#include "puzzle/level/CW_LevelController.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
 #include "puzzle/tray/Tray.h"
@@ -92,6 +94,10 @@ void RegisterTray(Engine::TypeRegistry& types) {
     types.Add<Tray>();
 }
 
+void RegisterLevel(Engine::TypeRegistry& types) {
+    types.Add<Board, CW_LevelController>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
@@ -102,4 +108,5 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterScreens(types);
     RegisterDrones(types);
     RegisterTray(types);
+    RegisterLevel(types);
 }
