@@ -25,6 +25,7 @@
 #include "puzzle/level/CW_LevelController.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
+#include "puzzle/level/PickUpHandler.h"
 #include "puzzle/tray/Tray.h"
 #include "puzzle/ui/EndGameUI.h"
 #include "puzzle/ui/HasCancelPowerUpButtonUI.h"
@@ -95,7 +96,7 @@ void RegisterTray(Engine::TypeRegistry& types) {
 }
 
 void RegisterLevel(Engine::TypeRegistry& types) {
-    types.Add<Board, CW_LevelController>();
+    types.Add<Board, CW_LevelController, PickUpHandler>();
 }
 
 }  // namespace

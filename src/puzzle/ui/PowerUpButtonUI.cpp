@@ -61,8 +61,15 @@ void PowerUpButtonUI::OnDestroy() {
         powerUpButton->onClick.Remove({this, &PowerUpButtonUI::HandleButtonClicked});
     }
     GameEventHandler::RemoveActionEvent(CW_LevelControllerEventCode::OnStartLevel,
-                                        {this, &PowerUpButtonUI::UpdateUI});
+                                        {this, &PowerUpButtonUI::HandleOnStartLevel});
     GameEventHandler::RemoveActionEvent(PowerUpEventCode::OnUsePowerUp, {this, &PowerUpButtonUI::UpdateSO});
+}
+
+void PowerUpButtonUI::HandleOnStartLevel() {
+    // The screen outlasts the levels: a level replaced during its stage change never switched the buttons
+    // back on.
+    powerUpButton->SetInteractable(true);
+    UpdateUI();
 }
 
 void PowerUpButtonUI::HandleButtonClicked() {

@@ -47,6 +47,8 @@ protected:
     Engine::Ref<Engine::SceneObject> normalImage;
 
 private:
+    /// Redraws, and takes taps again.
+    void HandleOnStartLevel();
     void ShowPrice();
     void ShowAmount();
     void Shade(bool grey, float shade, bool clickable);
