@@ -62,7 +62,9 @@ void HasCancelPowerUpButtonUI::CancelPowerUp() {
     if (!canCancel) {
         return;
     }
-    SoundManager::Instance()->PlaySFX(SFX::Tap, 1);
+    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
+        sounds->PlaySFX(SFX::Tap, 1);
+    }
     Disarm();
     GameEventHandler::Invoke(CancelPowerUpEventCode::OnCancel, {PowerUpSO()->PowerUpType()});
 }

@@ -76,7 +76,9 @@ void PowerUpButtonUI::HandleButtonClicked() {
     if (!powerUpSO->IsUnlocked()) {
         return;
     }
-    HapticManager::Instance()->PlayFlashHaptic(HapticTypes::LightImpact);
+    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
+        haptics->PlayFlashHaptic(HapticTypes::LightImpact);
+    }
     UsePowerUp();
 }
 
