@@ -92,6 +92,14 @@ TEST(Bot, TheCarefulBotFeedsTheTrucksAndKeepsTheDockFromFillingUp) {
     EXPECT_EQ(ranked[0].toTrucks, 2);
     EXPECT_EQ(ranked[1].toDock, 2);
 
+    // Boxes that must wait had better be of a colour that a queued truck will take.
+    view.trucks = {{.color = ColorType::Green, .needed = 3}};
+    view.queued = {{.color = R, .needed = 3}};
+    ranked = RankMoves(view, BotKind::Careful, random);
+    EXPECT_EQ(ranked[0].slot, Vector2Int(0, 0));
+    EXPECT_EQ(ranked[0].toAwaited, 2);
+    view.queued.clear();
+
     // A truck keeps its fragile places for fragile boxes.
     view.trucks = {{.color = B, .needed = 3, .fragileNeeded = 2}};
     view.board[3].isFragile = true;

@@ -44,7 +44,8 @@ std::optional<std::vector<const SlotView*>> Landing(const LevelView& view, const
 }
 
 /// Where the boxes go once taken, as the dock routes them.
-void Route(Move& move, const std::vector<const SlotView*>& slots, std::map<ColorType, Room> room) {
+void Route(Move& move, const std::vector<const SlotView*>& slots, std::map<ColorType, Room> room,
+           const LevelView& view) {
     for (const SlotView* slot : slots) {
         Room& free = room[*slot->box];
         int& places = slot->isFragile ? free.fragile : free.normal;
@@ -53,19 +54,29 @@ void Route(Move& move, const std::vector<const SlotView*>& slots, std::map<Color
             ++move.toTrucks;
         } else {
             ++move.toDock;
+            const auto isAwaited = [&](const TruckView& truck) { return truck.color == *slot->box; };
+            move.toAwaited += std::ranges::any_of(view.queued, isAwaited) ? 1 : 0;
         }
     }
 }
 
 int Score(const Move& move, const LevelView& view) {
     constexpr int perDelivery = 10;
-    constexpr int perWaitingBox = 4;
+    constexpr int perDrone = 1;
+    constexpr int perAwaitedBox = 2;
+    constexpr int perUnwantedBox = 6;
+    constexpr int filled = -30;
     constexpr int overfilled = -1000;
 
-    int score = move.toTrucks * perDelivery - move.toDock * perWaitingBox;
-    // A dock that would have to let a drone hover loses the level unless a truck frees it first.
+    // A box that a queued truck wants leaves the dock when that truck comes up; another may stay for good.
+    int score = move.toTrucks * perDelivery + static_cast<int>(move.drones) * perDrone -
+                move.toAwaited * perAwaitedBox - (move.toDock - move.toAwaited) * perUnwantedBox;
+    // A dock that would have to let a drone hover loses the level unless a truck frees it first; a full one
+    // leaves no room for the next mistake.
     if (move.toDock > view.dock.Free()) {
         score += overfilled;
+    } else if (move.toDock > 0 && move.toDock == view.dock.Free()) {
+        score += filled;
     }
     return score;
 }
@@ -92,8 +103,8 @@ std::vector<Move> LegalMoves(const LevelView& view) {
         }
         for (const SlotView& slot : view.board) {
             if (const auto landing = Landing(view, view.tray[shape], slot.index)) {
-                Move move{.shape = shape, .slot = slot.index};
-                Route(move, *landing, room);
+                Move move{.shape = shape, .slot = slot.index, .drones = view.tray[shape].drones.size()};
+                Route(move, *landing, room, view);
                 move.score = Score(move, view);
                 moves.push_back(move);
             }

@@ -18,8 +18,10 @@ BotKind BotNamed(std::string_view name);
 struct Move {
     size_t shape = 0;  ///< In the tray, left to right.
     Engine::Vector2Int slot;
-    int toTrucks = 0;  ///< Boxes that the current trucks take at once.
-    int toDock = 0;    ///< Boxes left waiting in the dock.
+    size_t drones = 0;  ///< The shape's.
+    int toTrucks = 0;   ///< Boxes that the current trucks take at once.
+    int toDock = 0;     ///< Boxes left waiting in the dock.
+    int toAwaited = 0;  ///< Of them, those of a colour that a queued truck wants.
     int score = 0;
 };
 

@@ -18,6 +18,7 @@ constexpr int liftFrames = 36;  // the lift and the hold ahead of the finger tak
 constexpr int steps = 8;
 constexpr int stepFrames = 3;
 constexpr int restFrames = 2;
+constexpr int handOverFrames = 60;
 
 /// The middle of the shape's drones, where a finger would take it.
 Vector3 Middle(Ref<DroneGroup> group) {
@@ -80,9 +81,22 @@ bool PlayMove(Driver& driver, const LevelView& view, const Move& move) {
     if (!isOver) {
         driver.MoveTo(start, stepFrames);
     }
+    const DockView before = SeeDock();
     driver.Release();
     driver.Step(restFrames);
-    return isOver && !RestsInTray(group);
+    if (!isOver || RestsInTray(group)) {
+        return false;
+    }
+
+    // A player watches the drones take their boxes up to the dock before they judge the next move.
+    const auto handedOver = [&] {
+        const DockView dock = SeeDock();
+        return dock.parked.size() + dock.flying >= before.parked.size() + before.flying + move.drones;
+    };
+    for (int frame = 0; frame < handOverFrames && group && !handedOver(); ++frame) {
+        driver.Step();
+    }
+    return true;
 }
 
 }  // namespace Playtest

@@ -87,31 +87,31 @@ std::vector<ShapeView> SeeTray() {
     return tray;
 }
 
-DockView SeeDock() {
-    DockView view;
-    const Ref<Dock> dock = FindOfType<Dock>();
-    if (!dock) {
-        return view;
-    }
-    view.slots = static_cast<int>(dock->Slots().size());
-    for (const auto& [color, records] : dock->DronesOnDock()) {
-        view.parked.insert(view.parked.end(), records.size(), color);
-    }
-    view.hovering = static_cast<int>(dock->DronesInWaiting().size());
-    view.flying = static_cast<int>(dock->MovingDrones().size());
-    return view;
+TruckView SeeTruck(Ref<Goal> goal) {
+    return {.color = goal->ColorType(),
+            .needed = goal->RequiredBoxLeft(),
+            .fragileNeeded = goal->FragileNeeded_Logic()};
 }
 
-std::vector<TruckView> SeeTrucks() {
-    std::vector<TruckView> trucks;
-    if (const Ref<GoalController> lanes = FindOfType<GoalController>()) {
-        for (const Ref<Goal> goal : lanes->CurrentGoal()) {
-            trucks.push_back({.color = goal->ColorType(),
-                              .needed = goal->RequiredBoxLeft(),
-                              .fragileNeeded = goal->FragileNeeded_Logic()});
-        }
+/// The front trucks of the lanes, and those queued behind them.
+void SeeTrucks(LevelView& view) {
+    const Ref<GoalController> lanes = FindOfType<GoalController>();
+    if (!lanes) {
+        return;
     }
-    return trucks;
+    const GoalController::GoalList front = lanes->CurrentGoal();
+    for (const Ref<Goal> goal : lanes->Goals()) {
+        (std::ranges::find(front, goal) != front.end() ? view.trucks : view.queued).push_back(SeeTruck(goal));
+    }
+}
+
+Json TrucksJson(const std::vector<TruckView>& trucks) {
+    Json list = Json::array();
+    for (const TruckView& truck : trucks) {
+        list.push_back(
+            {{"color", NameOf(truck.color)}, {"needed", truck.needed}, {"fragile", truck.fragileNeeded}});
+    }
+    return list;
 }
 
 Json VectorJson(Vector2Int point) {
@@ -139,6 +139,21 @@ const SlotView* LevelView::At(Vector2Int index) const {
     return found != board.end() ? &*found : nullptr;
 }
 
+DockView SeeDock() {
+    DockView view;
+    const Ref<Dock> dock = FindOfType<Dock>();
+    if (!dock) {
+        return view;
+    }
+    view.slots = static_cast<int>(dock->Slots().size());
+    for (const auto& [color, records] : dock->DronesOnDock()) {
+        view.parked.insert(view.parked.end(), records.size(), color);
+    }
+    view.hovering = static_cast<int>(dock->DronesInWaiting().size());
+    view.flying = static_cast<int>(dock->MovingDrones().size());
+    return view;
+}
+
 LevelView SeeLevel() {
     const auto loop = FindOfType<StateGameController>();
 
@@ -160,7 +175,7 @@ LevelView SeeLevel() {
         view.board = SeeBoard();
         view.tray = SeeTray();
         view.dock = SeeDock();
-        view.trucks = SeeTrucks();
+        SeeTrucks(view);
     }
     return view;
 }
@@ -195,12 +210,6 @@ Json ToJson(const LevelView& view) {
         parked.push_back(NameOf(color));
     }
 
-    Json trucks = Json::array();
-    for (const TruckView& truck : view.trucks) {
-        trucks.push_back(
-            {{"color", NameOf(truck.color)}, {"needed", truck.needed}, {"fragile", truck.fragileNeeded}});
-    }
-
     const auto whole = [](double amount) { return std::lround(amount); };
     return {{"level", view.level ? Json(*view.level) : Json()},
             {"stage", view.stage ? Json(*view.stage) : Json()},
@@ -215,7 +224,8 @@ Json ToJson(const LevelView& view) {
               {"parked", parked},
               {"hovering", view.dock.hovering},
               {"flying", view.dock.flying}}},
-            {"trucks", trucks}};
+            {"trucks", TrucksJson(view.trucks)},
+            {"queued", TrucksJson(view.queued)}};
 }
 
 }  // namespace Playtest

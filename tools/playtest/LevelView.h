@@ -65,12 +65,14 @@ struct LevelView {
     std::vector<ShapeView> tray;
     DockView dock;
     std::vector<TruckView> trucks;
+    std::vector<TruckView> queued;  ///< The trucks behind them in the lanes.
 
     /// None off the board.
     const SlotView* At(Engine::Vector2Int index) const;
 };
 
 LevelView SeeLevel();
+DockView SeeDock();
 
 /// Whether the shape has landed in the tray and sits in its place there.
 bool RestsInTray(Engine::Ref<Carrowind::DroneGroup> group);

@@ -4,9 +4,11 @@
 #include <span>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
+#include "puzzle/level/CW_LevelController.h"
 
 using namespace Engine;
 
@@ -95,7 +97,9 @@ Turn BotPlayer::FinishLevel() {
 }
 
 bool BotPlayer::AnswerTutorial(bool isBoardLocked) {
-    if (isBoardLocked) {
+    // A power-up is used only when a tutorial holds the level and waits for one.
+    const auto level = FindOfType<Carrowind::CW_LevelController>();
+    if (isBoardLocked && level && level->InFTUE()) {
         for (const UiElement& element : ListUi()) {
             if (element.isInteractable && !element.isCovered &&
                 element.path.find("PowerUp") != std::string::npos) {
