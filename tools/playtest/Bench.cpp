@@ -41,7 +41,7 @@ double Rounded(double milliseconds) {
 /// The level with the most boxes on its board once it is in play.
 int FullestLevel(const DriverOptions& options) {
     Driver driver(options);
-    driver.Wait(1);
+    WaitForPlay(driver);
     const auto loop = FindOfType<VantorGames::StateGameController>();
     const int count = loop ? static_cast<int>(loop->LevelStorage()->LevelAssets().size()) : 1;
 

@@ -58,6 +58,7 @@ void Animator::UpdateAll() {
 
 void Animator::SetController(Ref<AnimatorController> value) {
     channels.reset();
+    posed.reset();
     controller = value.Share();
     triggers.clear();
     floats.clear();
@@ -159,6 +160,7 @@ void Animator::Enter(size_t state, float blendSeconds) {
     hasReachedEnd = false;
     blendLength = blendSeconds;
     blendElapsed = 0;
+    posed.reset();
 }
 
 std::vector<AnimationEvent> Animator::Advance(float seconds) {
@@ -186,12 +188,23 @@ std::vector<AnimationEvent> Animator::Advance(float seconds) {
 
 void Animator::Pose() {
     const float weight = blendElapsed < blendLength ? blendElapsed / blendLength : 1;
+    const Posed now{stateIndex, time, weight};
+    if (posed == now) {
+        return;
+    }
+    posed.reset();
+
     // By index: an object that is activated here may give this animator another controller.
-    for (size_t index = 0; channels && index < channels->size() && IsActiveAndEnabled(); ++index) {
+    size_t index = 0;
+    for (; channels && index < channels->size() && IsActiveAndEnabled(); ++index) {
         AnimationChannel& channel = (*channels)[index];
         if (channel.Sample(stateIndex, time, weight)) {
             channel.Write();
         }
+    }
+    // Only a pose that went all the way through may be skipped next time.
+    if (channels && index == channels->size()) {
+        posed = now;
     }
 }
 

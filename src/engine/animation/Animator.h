@@ -71,6 +71,16 @@ private:
     bool hasReachedEnd = false;
     float blendLength = 0;
     float blendElapsed = 0;
+
+    /// What the channels show now. Posing the same state at the same time and weight again would write
+    /// nothing, so a resting animator, such as a propeller at speed 0, skips it.
+    struct Posed {
+        size_t state = 0;
+        float time = 0;
+        float weight = 0;
+        friend bool operator==(const Posed&, const Posed&) = default;
+    };
+    std::optional<Posed> posed;
 };
 
 }  // namespace Engine

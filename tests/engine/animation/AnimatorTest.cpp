@@ -114,6 +114,33 @@ TEST_F(AnimatorTest, FollowsItsTransitions) {
     EXPECT_EQ(animator->StateName(), "Idle");
 }
 
+TEST_F(AnimatorTest, AtRestItWritesNothingAndPosesAgainAsSoonAsItsStateTimeOrBlendMoves) {
+    Spawn(R"({triggers: [Open], floats: {pace: 0},
+        states: [{name: Shut, speedParameter: pace, tracks: [{path: Lid, scale: [[0, 1], [1, 3]]}]},
+                 {name: Opened, tracks: [{path: Lid, scale: [[0, 5]]}]}],
+        transitions: [{to: Opened, trigger: Open, blend: 0.5}]})");
+    Play(1);
+    EXPECT_EQ(lid->LocalScale(), Vector3(1));
+    lid->SetLocalScale(Vector3(9));
+    Play(0.5f);
+    EXPECT_EQ(lid->LocalScale(), Vector3(9)) << "at rest";
+
+    animator->SetFloat("pace", 1);
+    Play(0.5f);
+    EXPECT_EQ(lid->LocalScale(), Vector3(2));
+    animator->SetFloat("pace", 0);
+    animator->SetTrigger("Open");
+    Play(0.25f);
+    EXPECT_EQ(lid->LocalScale(), Vector3(3.5f)) << "half way through the blend";
+    Play(0.5f);
+    EXPECT_EQ(lid->LocalScale(), Vector3(5));
+
+    animator->GetObject()->SetActive(false);
+    animator->GetObject()->SetActive(true);
+    Play(0.0625f);
+    EXPECT_EQ(lid->LocalScale(), Vector3(1)) << "back at the start";
+}
+
 TEST_F(AnimatorTest, TakesAnotherController) {
     Spawn("{states: [{tracks: [{position: {x: 1}}]}]}");
     Play(0.25f);
