@@ -24,7 +24,10 @@ BotPlayer CarefulBot(const StepContext& step) {
 
 void MoveBot(const StepContext& step) {
     const Turn turn = CarefulBot(step).MakeMove();
-    if (turn == Turn::NoMove || turn == Turn::Stuck) {
+    if (turn == Turn::Over) {
+        throw std::runtime_error(fmt::format("the bot cannot move: the level is {}", SeeLevel().phase));
+    }
+    if (turn != Turn::Moved) {
         throw std::runtime_error(fmt::format("the bot found no move ({})", NameOf(turn, false)));
     }
 }

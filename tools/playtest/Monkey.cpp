@@ -22,6 +22,8 @@ namespace {
 constexpr int highestStartLevel = 12;
 constexpr float money = 5000;
 constexpr double settleSeconds = 4;
+constexpr double lateSeconds = 6;
+constexpr double lookEvery = 0.5;
 
 /// A screen is known by the first two objects above a control that the player can touch: "Hud" for
 /// "Hud/SettingButton", "Hud/Settings" for "Hud/Settings/Body/CloseButton".
@@ -75,11 +77,22 @@ private:
         } else if (roll < 87) {
             driver.Relaunch();
         } else if (roll < 92) {
-            driver.Wait(settleSeconds);
-            Look(BrokenOnceSettled());
+            Settle();
         } else {
             driver.Wait(random.Range(0.0f, 1.0f));
         }
+    }
+
+    /// Keeps its hands still until things settle: a reward may still be on its way in after the first
+    /// seconds, so what stays broken is what counts.
+    void Settle() {
+        driver.Wait(settleSeconds);
+        std::vector<std::string> broken = BrokenOnceSettled();
+        for (double waited = 0; !broken.empty() && waited < lateSeconds; waited += lookEvery) {
+            driver.Wait(lookEvery);
+            broken = BrokenOnceSettled();
+        }
+        Look(broken);
     }
 
     void MoveAShape() {
