@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEventHandler.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/base/Random.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/PuzzleEventCodes.h"
@@ -356,4 +358,90 @@ TEST_F(BoardTest, AThirdStageChangeClearsNothingAndRefillsAfterHalfASecond) {
     EXPECT_TRUE(Props("Rocket").empty());
     EXPECT_TRUE(IsFull());
     EXPECT_NEAR(AwaitRefill().dragBack, 0.5f, 1.5f * frame);
+}
+
+TEST_F(BoardTest, DynamiteEmptiesTheBoardChainsAndAllBlowsUpScaledToTheBoardAndRefillsAfterHalfASecond) {
+    SpawnLevel(
+        {.boards = {{". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "R2 B1 R B2 R1"}},
+         .colors = {"[Red, Blue]"},
+         .trucks = {std::string(redAndBlueTrucks)},
+         .shapes = std::string(pairAndSingles),
+         .boxController = "maxBoxPerColor: 40, "});
+    ASSERT_TRUE(IsFull());
+    TakeEvents();
+    game.sound->played.clear();
+    const auto useDynamite = [] {
+        GameEventHandler::Invoke(UIEventCode::OnClickPowerUpButton, {PowerUpType::DYNAMITE});
+    };
+
+    // A second use finds the board already empty: it still drops, blows up, refills and counts.
+    useDynamite();
+    EXPECT_EQ(Mask(), std::vector<std::string>(6, "....."));
+    useDynamite();
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnUsePowerUp [DYNAMITE]", "OnUsePowerUp [DYNAMITE]"));
+    const std::vector<Ref<SceneObject>> dynamite = Props("Dynamite");
+    ASSERT_EQ(dynamite.size(), 2u);
+    const Vector3 middle =
+        (Cell(0, 0)->GetTransform()->Position() + Cell(4, 5)->GetTransform()->Position()) / 2.0f;
+    EXPECT_NEAR(dynamite[0]->GetTransform()->Position().x, middle.x, 1e-4f);
+    EXPECT_NEAR(dynamite[0]->GetTransform()->Position().z, middle.z, 1e-4f);
+
+    const Refill refill = AwaitRefill();
+    EXPECT_NEAR(refill.full, 0.5f, 1.5f * frame);
+    int blasts = 0;
+    for (const Sound& sound : game.sound->played) {
+        blasts += sound.file.stem() == "bomb-explosion";
+    }
+    EXPECT_EQ(blasts, 2);
+    std::vector<Ref<ParticleSystem>> explosions = level->GetComponentsInChildren<ParticleSystem>();
+    std::erase_if(explosions, [](const Ref<ParticleSystem>& effect) {
+        return effect->GetObject()->Name() != "Explosion" || !effect->IsPlaying();
+    });
+    ASSERT_EQ(explosions.size(), 2u);
+    // The larger side of a 5 x 6 board, over 2.5.
+    EXPECT_FLOAT_EQ(explosions[0]->GetTransform()->LocalScale().x, 2.4f);
+
+    game.Wait(1);
+    EXPECT_TRUE(Props("Dynamite").empty());
+    EXPECT_FLOAT_EQ(explosions[0]->GetTransform()->LocalScale().x, 1);
+}
+
+// The only truck waits for a fragile box, of which the level makes one. Dynamite destroys it; a new one comes
+// with the refill, and the truck can be filled.
+TEST_F(BoardTest, DynamiteHandsBackTheFragileBoxesItDestroysSoTheStageCanStillBeWon) {
+    SpawnLevel({.boards = {{". . .", ". . ."}},
+                .colors = {"[Red]"},
+                .trucks = {"upperGoalInfos: [{colorType: Red, fragileNeeded: 1}], lowerGoalInfos: []"},
+                .shapes = "[{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]]}]",
+                .boxController = "fragileInitColor: [Red], "});
+    const auto cellsOf = [this](BoxType type) {
+        std::vector<Ref<BoardSlot>> cells;
+        for (int x = 0; x < board->Width(); ++x) {
+            for (int y = 0; y < board->Length(); ++y) {
+                if (BoxAt(x, y) && BoxAt(x, y)->BoxType() == type) {
+                    cells.push_back(Cell(x, y));
+                }
+            }
+        }
+        return cells;
+    };
+    ASSERT_EQ(cellsOf(BoxType::FRAGILE).size(), 1u);
+
+    GameEventHandler::Invoke(UIEventCode::OnClickPowerUpButton, {PowerUpType::DYNAMITE});
+    game.Wait(1.5f);
+    ASSERT_EQ(cellsOf(BoxType::FRAGILE).size(), 1u);
+
+    TakeEvents();
+    Drop(Shapes()[0], cellsOf(BoxType::FRAGILE).front());
+    for (int normal = 0; normal < 2; ++normal) {
+        game.Wait(1.5f);
+        Drop(Shapes()[0], cellsOf(BoxType::NORMAL).front());
+    }
+    EXPECT_GE(WaitFor(
+                  [this] {
+                      const std::vector<std::string> seen = TakeEvents();
+                      return std::ranges::find(seen, "OnEndLevel [true]") != seen.end();
+                  },
+                  10),
+              0);
 }
