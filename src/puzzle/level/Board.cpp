@@ -243,7 +243,10 @@ Routine Board::SetUp() {
 }
 
 void Board::FixBoardSize() {
-    tray->GetTransform()->SetLocalPosition(Vector3(0, 0, -7));
+    // The tray keeps the height that its template gives it: the first shapes have already been dealt onto
+    // it, and a shape that goes back must rest where they landed.
+    const Ref<Transform> trayPlace = tray->GetTransform();
+    trayPlace->SetLocalPosition(Vector3(0, trayPlace->LocalPosition().y, -7));
     slotContainer->SetPosition(Vector3(0, 0, -1));
     dock->GetTransform()->SetPosition(Vector3(0, 0, 4.5f));
     goalController->GetTransform()->SetPosition(Vector3(0, 0, 8));

@@ -54,8 +54,7 @@ LevelFixture::LevelFixture() {
     for (const auto code :
          {CW_LevelControllerEventCode::OnStartLevel, CW_LevelControllerEventCode::OnUpdateStage,
           CW_LevelControllerEventCode::OnEndLevel, CW_LevelControllerEventCode::OnStartDrag,
-          CW_LevelControllerEventCode::OnEndDrag, CW_LevelControllerEventCode::OnWinLevel,
-          CW_LevelControllerEventCode::OnLoseLevel}) {
+          CW_LevelControllerEventCode::OnEndDrag}) {
         Watch(code);
     }
     Watch(EconomyEventCode::AcquireResource);
@@ -73,7 +72,7 @@ void LevelFixture::Watch(EnumValue code) {
         }));
 }
 
-void LevelFixture::SpawnLevel(const Level& drawn, bool settle) {
+void LevelFixture::SpawnLevel(const Level& drawn) {
     std::vector<std::string> boards;
     for (const std::vector<std::string>& rows : drawn.boards) {
         std::vector<std::string> quoted;
@@ -105,9 +104,7 @@ void LevelFixture::SpawnLevel(const Level& drawn, bool settle) {
         fmt::join(trucks, ", "), drawn.shapes));
     controller = level->GetComponent<CW_LevelController>();
     board = controller->GetBoard();
-    if (settle) {
-        game.Wait(1.2f);
-    }
+    game.Wait(1.6f);
 }
 
 void LevelFixture::SpawnHud() {

@@ -31,8 +31,9 @@ protected:
 
     LevelFixture();
 
-    /// Spawns the level and steps until its trucks are in place and its first shapes have landed.
-    void SpawnLevel(const Level& level, bool settle = true);
+    /// Spawns the level and steps until its trucks are in place, its first shapes have landed and its boxes
+    /// have come in.
+    void SpawnLevel(const Level& level);
     /// Spawns the in-level screens over the level to come.
     void SpawnHud();
 
