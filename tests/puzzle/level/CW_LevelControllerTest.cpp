@@ -260,3 +260,54 @@ TEST_F(CW_LevelControllerTest, ALossDuringAStageChangeIsIgnoredAndALaterOneShows
     game.Wait(0.1f);
     EXPECT_GT(losePanel->GetTransform()->LocalScale().x, 0);
 }
+
+// One drop of the triple fills the only truck, which drives off and wins the first of two stages.
+TEST_F(CW_LevelControllerTest, ARestartAtAnyMomentLeavesNothingOfTheOldLevel) {
+    SpawnHud();  // A full truck's reward flies to the coin bar.
+    const Level drawn{.boards = {{"R R R", "R R R", "R R R"}, {}},
+                      .colors = {"[Red]", "[Red]"},
+                      .trucks = {"upperGoalInfos: [{colorType: Red}], lowerGoalInfos: []",
+                                 "upperGoalInfos: [{colorType: Red}], lowerGoalInfos: []"},
+                      .shapes =
+                          "[{localIndexes: [[0, 0], [1, 0], [2, 0]]}, {localIndexes: [[0, 0]]}, "
+                          "{localIndexes: [[0, 0]]}]",
+                      .maxStage = 2};
+    const auto dropTriple = [this] { Drop(Shapes()[0], Cell(0, 0)); };
+    const std::vector<std::pair<const char*, std::function<void()>>> moments{
+        {"the shape rising", [&] { dropTriple(); }},
+        {"drones on their way", [&] { dropTriple(), game.Wait(0.8f); }},
+        {"the stage's win on its way",
+         [&] {
+             dropTriple();
+             ASSERT_GE(WaitFor([this] { return board->GetGoalController()->UpperGoals().empty(); }, 8), 0);
+         }},
+        {"bombs falling", [&] { Raise(CW_LevelControllerEventCode::OnWinLevel), game.Wait(0.2f); }},
+        {"dynamite falling", [&] {
+             GameEventHandler::Invoke(UIEventCode::OnClickPowerUpButton, {PowerUpType::DYNAMITE});
+             game.Wait(0.2f);
+         }}};
+    for (const auto& [name, play] : moments) {
+        SpawnLevel(drawn);
+        play();
+        const Ref<SceneObject> old = level;
+        Destroy(old);
+        game.Step();
+        TakeEvents();
+        SpawnLevel(drawn);
+        game.Wait(3);
+
+        EXPECT_THAT(TakeEvents(), ElementsAre("OnStartLevel [2 as int, 20 as int]")) << name;
+        EXPECT_EQ(controller->CurrentStage(), 0) << name;
+        EXPECT_TRUE(controller->EnableDrag()) << name;
+        EXPECT_THAT(Drawn(), ElementsAre("R R R", "R R R", "R R R")) << name;
+        for (const Ref<Drone>& drone : FindAllOfType<Drone>()) {
+            EXPECT_TRUE(drone->GetObject()->IsInside(level)) << name << ": " << drone->GetObject()->Path();
+        }
+        for (const Ref<ParticleSystem>& effect : FindAllOfType<ParticleSystem>()) {
+            EXPECT_FALSE(effect->IsPlaying() && !effect->GetObject()->IsInside(level))
+                << name << ": " << effect->GetObject()->Path();
+        }
+        Destroy(level);
+        game.Step();
+    }
+}
