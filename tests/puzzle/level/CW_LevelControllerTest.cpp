@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEventHandler.h"
-#include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/PuzzleEventCodes.h"
@@ -19,7 +19,6 @@ using Quenloft::Events::GameEventHandler;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace {
 
