@@ -24,6 +24,7 @@
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
 #include "puzzle/tray/Tray.h"
+#include "puzzle/tutorials/FTUETextBox.h"
 #include "puzzle/ui/EndGameUI.h"
 #include "puzzle/ui/LevelUI.h"
 #include "puzzle/ui/SettingButtonUI.h"
@@ -87,6 +88,10 @@ void RegisterTray(Engine::TypeRegistry& types) {
     types.Add<Tray>();
 }
 
+void RegisterTutorials(Engine::TypeRegistry& types) {
+    types.Add<FTUETextBox>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
@@ -97,4 +102,5 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterScreens(types);
     RegisterDrones(types);
     RegisterTray(types);
+    RegisterTutorials(types);
 }
