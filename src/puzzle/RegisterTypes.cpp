@@ -20,11 +20,17 @@
 #include "puzzle/goals/Dock.h"
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/goals/GoalDictSO.h"
+#include "puzzle/level/Board.h"
 #include "puzzle/level/BoxPooling.h"
+#include "puzzle/level/CW_LevelController.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
 #include "puzzle/tray/Tray.h"
+#include "puzzle/tutorials/ChainedBoxFTUE.h"
+#include "puzzle/tutorials/ColoredDroneFTUE.h"
+#include "puzzle/tutorials/ControlFTUE.h"
 #include "puzzle/tutorials/FTUETextBox.h"
+#include "puzzle/tutorials/FragileBoxFTUE.h"
 #include "puzzle/ui/EndGameUI.h"
 #include "puzzle/ui/LevelUI.h"
 #include "puzzle/ui/SettingButtonUI.h"
@@ -88,8 +94,12 @@ void RegisterTray(Engine::TypeRegistry& types) {
     types.Add<Tray>();
 }
 
+void RegisterLevel(Engine::TypeRegistry& types) {
+    types.Add<Board, CW_LevelController>();
+}
+
 void RegisterTutorials(Engine::TypeRegistry& types) {
-    types.Add<FTUETextBox>();
+    types.Add<FTUETextBox, ControlFTUE, ChainedBoxFTUE, ColoredDroneFTUE, FragileBoxFTUE>();
 }
 
 }  // namespace
@@ -102,5 +112,6 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterScreens(types);
     RegisterDrones(types);
     RegisterTray(types);
+    RegisterLevel(types);
     RegisterTutorials(types);
 }

@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Driver.h"
+#include "puzzle/level/CW_LevelController.h"
 #include "shell/levelloop/StateGameController.h"
 #include "shell/startup/SceneManager.h"
 
@@ -42,7 +43,7 @@ TEST(RealGame, GoesFromTheLoadingScreenToTheLevelLoop) {
     const auto loop = LevelLoop();
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->CurrentState(), StateGameController::State::Playing);
-    EXPECT_EQ(loop->CurrentSession()->LevelAsset()->Name(), "placeholder");
+    EXPECT_TRUE(FindOfType<Carrowind::CW_LevelController>());
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 

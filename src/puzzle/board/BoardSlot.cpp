@@ -62,6 +62,11 @@ void BoardSlot::SetBoxOnSlot(Ref<Box> box) {
     box->GetTransform()->SetLocalPosition({});
 }
 
+void BoardSlot::Prepare(Vector2Int index, std::vector<InitBoxDataStage> stages) {
+    slotIndex = index;
+    initBoxDataStages = std::move(stages);
+}
+
 void BoardSlot::HandleOnClick() {
     GameEventHandler::Invoke(BoardEventCode::OnClickSlot, {slotIndex});
 }

@@ -32,6 +32,10 @@ public:
     Engine::Vector2Int SlotIndex() const { return slotIndex; }
     Carrowind::BoardSlotType BoardSlotType() const { return boardSlotType; }
 
+    /// For a board laid out in code: the slot's place and its presets, stage by stage. Called before the slot
+    /// wakes, in place of authoring them.
+    void Prepare(Engine::Vector2Int index, std::vector<InitBoxDataStage> stages);
+
     /// Raises BoardEventCode::OnClickSlot with the slot's place, for a binding in a scene.
     void HandleOnClick();
 

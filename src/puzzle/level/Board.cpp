@@ -1,0 +1,540 @@
+#include "puzzle/level/Board.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/events/GameEventHandler.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Type.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/routines/Wait.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/PuzzleEventCodes.h"
+#include "puzzle/board/BoardSlot.h"
+#include "puzzle/board/Box.h"
+#include "puzzle/board/BoxController.h"
+#include "puzzle/drones/Drone.h"
+#include "puzzle/goals/Dock.h"
+#include "puzzle/goals/GoalController.h"
+#include "puzzle/level/BoxPooling.h"
+#include "puzzle/level/FXPooling.h"
+#include "puzzle/tray/Tray.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/haptics/HapticManager.h"
+
+using namespace Engine;
+using Quenloft::Events::GameEventHandler;
+using VantorGames::Template::SoundManager;
+
+namespace Carrowind {
+namespace {
+
+constexpr float liftSeconds = 0.5f;
+constexpr float refillDelay = 0.5f;
+constexpr float effectSeconds = 1;
+constexpr int minBombs = 3;
+constexpr int maxBombs = 5;
+constexpr float bombStagger = 0.1f;
+constexpr float bombDropHeight = 5;
+constexpr float fallSeconds = 0.5f;
+constexpr float rocketCellSeconds = 0.1f;
+constexpr float dynamiteDropHeight = 2;
+constexpr float dynamiteEffectDivisor = 2.5f;
+
+/// Slot spacing puts the middle of the board at the board's origin: (index + 0.5 - count / 2) tiles.
+float Centred(int index, int count, float tile) {
+    return (static_cast<float>(index) + 0.5f - static_cast<float>(count) / 2) * tile;
+}
+
+void PlaySound(SFX sound) {
+    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
+        sounds->PlaySFX(sound, 1);
+    }
+}
+
+void PlayFlash(HapticTypes type) {
+    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
+        haptics->PlayFlashHaptic(type);
+    }
+}
+
+/// The effect plays at `position` now, scaled, and goes back to its pool a second later at scale 1.
+void PlayEffect(Ref<Object> owner, FXPooling::FX type, Vector3 position, float scale) {
+    const Ref<FXPooling> effects = FXPooling::Instance();
+    const Ref<ParticleSystem> effect = effects ? effects->Get(type) : nullptr;
+    if (!effect) {
+        return;
+    }
+    effect->GetTransform()->SetPosition(position);
+    effect->GetTransform()->SetLocalScale(Vector3(scale));
+    effect->Play();
+    CallAfter(owner, effectSeconds, [type, effect] {
+        const Ref<FXPooling> pool = FXPooling::Instance();
+        if (effect && pool) {
+            effect->GetTransform()->SetLocalScale(Vector3(1));
+            pool->Add(type, effect);
+        }
+    });
+}
+
+}  // namespace
+
+void Board::Describe(Type<Board>& type) {
+    type.Field("TileSize", &Board::tileSize);
+    type.Field("Width", &Board::width);
+    type.Field("Length", &Board::length);
+    type.Field("goalDict", &Board::goalDict);
+    type.Field("grid", &Board::grid);
+    type.Field("columns", &Board::columns);
+    type.Field("layout", &Board::layout);
+    type.Field("boxController", &Board::boxController);
+    type.Field("goalController", &Board::goalController);
+    type.Field("dock", &Board::dock);
+    type.Field("tray", &Board::tray);
+    type.Field("slotContainer", &Board::slotContainer);
+    type.Field("isBoardReady", &Board::isBoardReady);
+    type.Field("rocketPrefab", &Board::rocketPrefab);
+    type.Field("bombPrefab", &Board::bombPrefab);
+    type.Field("dynamitePrefab", &Board::dynamitePrefab);
+    type.Check(&Board::CheckLayout);
+}
+
+void Board::CheckLayout() const {
+    if (layout.Empty()) {
+        return;
+    }
+    if (!layout.slotPrefab || !layout.spawnPointPrefab) {
+        throw InvalidField("layout", "needs a slotPrefab and a spawnPointPrefab");
+    }
+    for (int stage = 0; stage < layout.StageCount(); ++stage) {
+        const auto& rows = layout.stages[static_cast<size_t>(stage)];
+        if (static_cast<int>(rows.size()) > layout.Length()) {
+            throw InvalidField("layout", "a later stage draws more rows than the first");
+        }
+        for (const std::string& row : rows) {
+            const std::vector<std::string> cells = BoardLayout::SplitRow(row);
+            if (static_cast<int>(cells.size()) != layout.Width()) {
+                throw InvalidField("layout", "the row '" + row + "' is not as wide as the first");
+            }
+            for (const std::string& cell : cells) {
+                try {
+                    BoardLayout::ReadCell(cell);
+                } catch (const std::invalid_argument& error) {
+                    throw InvalidField("layout", error.what());
+                }
+            }
+        }
+    }
+}
+
+void Board::OnWake() {
+    BuildFromLayout();
+    boxController->Init();
+    goalController->Init();
+    dock->Init();
+    Subscribe(true);
+}
+
+void Board::OnDestroy() {
+    Subscribe(false);
+    StopAllRoutines();
+}
+
+void Board::Subscribe(bool on) {
+    const auto toggle = [on](EnumValue code, auto listener) {
+        if (on) {
+            GameEventHandler::AddActionEvent(code, listener);
+        } else {
+            GameEventHandler::RemoveActionEvent(code, listener);
+        }
+    };
+    toggle(GoalControllerEventCode::OnCompleteInitGoal,
+           GameEventHandler::Listener{this, &Board::EnableBoard});
+    toggle(DroneGroupEventCode::OnAnimateGrab,
+           GameEventHandler::ParamListener{this, &Board::HandleMoveDroneToTarget});
+    for (const auto code : {CW_LevelControllerEventCode::OnWinLevel, CW_LevelControllerEventCode::OnLoseLevel,
+                            CW_LevelControllerEventCode::OnDisableLevel}) {
+        toggle(code, GameEventHandler::Listener{this, &Board::DisableBoard});
+    }
+    toggle(UIEventCode::OnClickPowerUpButton,
+           GameEventHandler::ParamListener{this, &Board::HandleOnUsePowerUp});
+}
+
+void Board::BuildFromLayout() {
+    if (layout.Empty()) {
+        return;
+    }
+    width = layout.Width();
+    length = layout.Length();
+    // Slots wake with their presets in place, so they are made under a container that is switched off.
+    const bool wasActive = slotContainer->GetObject()->IsActive();
+    slotContainer->GetObject()->SetActive(false);
+    const auto makeSlot = [this](Ref<BoardSlot> prefab, int x, int y, std::vector<InitBoxDataStage> stages) {
+        const Ref<BoardSlot> slot = Instantiate(prefab, {.parent = slotContainer->GetObject()});
+        slot->GetObject()->SetName("Slot " + std::to_string(x) + "," + std::to_string(y));
+        slot->GetTransform()->SetLocalPosition(
+            Vector3(Centred(x, width, tileSize.x), 0, Centred(y, length, tileSize.z)));
+        slot->Prepare(Vector2Int(x, y), std::move(stages));
+        return slot;
+    };
+
+    grid = {};
+    columns.clear();
+    for (int x = 0; x < width; ++x) {
+        CustomList<Ref<BoardSlot>> gridColumn;
+        std::vector<Ref<BoardSlot>> columnSlots;
+        for (int y = 0; y < length; ++y) {
+            if (layout.CellAt(0, x, y).hole) {
+                gridColumn.Add(nullptr);
+                continue;
+            }
+            std::vector<InitBoxDataStage> stages(static_cast<size_t>(layout.StageCount()));
+            for (int stage = 0; stage < layout.StageCount(); ++stage) {
+                const BoardLayout::Cell cell = layout.CellAt(stage, x, y);
+                if (cell.preset) {
+                    stages[static_cast<size_t>(stage)].InitBoxDatas.push_back(cell.box);
+                }
+            }
+            const Ref<BoardSlot> slot = makeSlot(layout.slotPrefab, x, y, std::move(stages));
+            gridColumn.Add(slot);
+            columnSlots.push_back(slot);
+        }
+        grid.Add(gridColumn);
+        // The spawn point queues no presets of its own.
+        std::vector<InitBoxDataStage> noPresets(static_cast<size_t>(layout.StageCount()));
+        columns.emplace_back(columnSlots, makeSlot(layout.spawnPointPrefab, x, length, std::move(noPresets)),
+                             boxController, goalDict);
+    }
+    slotContainer->GetObject()->SetActive(wasActive);
+}
+
+void Board::Init() {
+    StartRoutine(SetUp());
+}
+
+Routine Board::SetUp() {
+    co_await Until([] { return bool(BoxPooling::Instance()); });
+    for (Column& column : columns) {
+        column.Init();
+    }
+    co_await Until([this] { return !goalController->CurrentGoal().empty(); });
+    tray->Init(grid, goalController->CurrentGoal(), boxController->ColorInStage(), boxController->Storage());
+    FixBoardSize();
+}
+
+void Board::FixBoardSize() {
+    tray->GetTransform()->SetLocalPosition(Vector3(0, 0, -7));
+    slotContainer->SetPosition(Vector3(0, 0, -1));
+    dock->GetTransform()->SetPosition(Vector3(0, 0, 4.5f));
+    goalController->GetTransform()->SetPosition(Vector3(0, 0, 8));
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < length; ++y) {
+            if (const Ref<BoardSlot> slot = grid[x][y]) {
+                slot->GetTransform()->SetLocalPosition(
+                    Vector3(Centred(x, width, tileSize.x), 0, Centred(y, length, tileSize.z)));
+            }
+        }
+    }
+}
+
+void Board::FillBoard(float delay) {
+    CallAfter(this, delay, [this] { FillNow(); });
+}
+
+void Board::FillNow() {
+    const GoalController::GoalList currentGoal = goalController->CurrentGoal();
+    for (Column& column : columns) {
+        column.Fill(currentGoal);
+    }
+    // A tray left empty by a deal that found nothing to deal deals again on the new boxes.
+    tray->HandleOnRefill(grid, currentGoal, boxController->ColorInStage(), boxController->Storage());
+}
+
+void Board::HandleMoveDroneToTarget(const Payload& parameters) {
+    if (!isBoardReady) {
+        return;
+    }
+    const auto drones = parameters.TryGet<std::vector<Ref<Drone>>>(0);
+    if (!drones) {
+        Log::Error("Invalid drones in HandleMoveDroneToTarget in Board");
+        return;
+    }
+    const Ref<DroneGroup> group = parameters.TryGet<DroneGroup>(1);
+    if (!group) {
+        Log::Error("Invalid droneGroup in HandleMoveDroneToTarget in Board");
+        return;
+    }
+    tray->HandleOnGrab(grid, goalController->CurrentGoal(), boxController->ColorInStage(),
+                       boxController->Storage());
+    TakeBoxes(*drones, group);
+}
+
+void Board::TakeBoxes(const std::vector<Ref<Drone>>& drones, Ref<DroneGroup> group) {
+    Tweens::MoveY(group->GetTransform(), tileSize.y, liftSeconds)
+        .SetEase(Ease::OutFlash)
+        .OnComplete({this, [this, drones, group] {
+                         PlaySound(SFX::DroneFly);
+                         for (const Ref<Drone> drone : drones) {
+                             drone->AnimateGrab();
+                         }
+                         Unchain(drones);
+                         FillBoard(refillDelay);
+                         dock->AddDroneToDock(drones);
+                         if (group) {
+                             group->SelfDestroy();
+                         }
+                     }});
+}
+
+void Board::Unchain(const std::vector<Ref<Drone>>& drones) {
+    std::vector<Ref<Box>> loosened;
+    for (const Ref<Drone> drone : drones) {
+        const Ref<Box> held = drone->HoldingBox();
+        if (!held) {
+            continue;
+        }
+        const Vector2Int place = held->SlotIndex();
+        const Vector2Int neighbours[] = {
+            {place.x - 1, place.y}, {place.x, place.y - 1}, {place.x, place.y + 1}, {place.x + 1, place.y}};
+        for (const Vector2Int& at : neighbours) {
+            const Ref<BoardSlot> slot = grid[at.x][at.y];
+            const Ref<Box> box = slot ? slot->BoxOnSlot() : nullptr;
+            if (box && box->IsChained() && std::ranges::find(loosened, box) == loosened.end()) {
+                loosened.push_back(box);
+            }
+        }
+    }
+    for (const Ref<Box> box : loosened) {
+        box->RemoveChainLayer(0);
+    }
+}
+
+float Board::HandleOnUpdateStage(int currentStage) {
+    for (int x = 0; x < grid.Count(); ++x) {
+        for (int y = 0; y < grid[x].Count(); ++y) {
+            if (const Ref<BoardSlot> slot = grid[x][y]) {
+                slot->UpdateStage(currentStage);
+            }
+        }
+    }
+    const float duration = HandleOnClearStage(currentStage - 1);
+    boxController->HandleOnUpdateStage(currentStage, goalController->FragileColor());
+    goalController->HandleOnUpdateStage(currentStage);
+    dock->HandleOnUpdateStage(duration);
+    StartRoutine(FinishStageChange(currentStage, duration));
+    return duration;
+}
+
+Routine Board::FinishStageChange(int stage, float duration) {
+    co_await Seconds(duration);
+    tray->HandleOnUpdateStage(stage, grid, goalController->CurrentGoal(), boxController->ColorInStage(),
+                              boxController->Storage());
+}
+
+float Board::HandleOnClearStage(int finishedStage) {
+    const int w = grid.Count();
+    const int l = w > 0 ? grid[0].Count() : 0;
+    const int bombs = Random::Range(minBombs, maxBombs + 1);
+    float maxDuration = 0;
+    if (finishedStage == 0) {
+        maxDuration = BombClear(w, l, bombs);
+    } else if (finishedStage == 1) {
+        maxDuration = RocketClear(w, l);
+    }
+    const float duration = maxDuration + refillDelay;
+    FillBoard(duration);
+    return duration;
+}
+
+float Board::BombClear(int w, int l, int bombs) {
+    const float maxDuration = static_cast<float>(bombs) * bombStagger + fallSeconds;
+    std::vector<Vector2Int> candidates;
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < l; ++y) {
+            if (grid[x][y]) {
+                candidates.emplace_back(x, y);
+            }
+        }
+    }
+    for (int i = 0; i < bombs && !candidates.empty(); ++i) {
+        const Vector2Int centre =
+            candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        const float delay = static_cast<float>(i) * bombStagger;
+        DropBomb(centre, w, l, delay);
+        for (int x = centre.x - 1; x <= centre.x + 1; ++x) {
+            for (int y = centre.y - 1; y <= centre.y + 1; ++y) {
+                if (x < 0 || y < 0 || x >= w || y >= l) {
+                    continue;
+                }
+                std::erase(candidates, Vector2Int(x, y));
+                ClearCell(x, y, fallSeconds + delay);
+            }
+        }
+    }
+    return maxDuration;
+}
+
+void Board::DropBomb(Vector2Int centre, int w, int l, float delay) {
+    const Vector3 above(tileSize.x * Centred(centre.x, w, 1), bombDropHeight,
+                        tileSize.z * Centred(centre.y, l, 1));
+    const Ref<SceneObject> bomb = Instantiate(bombPrefab, {.parent = GetObject(), .position = above});
+    const Ref<Transform> transform = bomb->GetTransform();
+    Tweens::MoveY(transform, tileSize.y, fallSeconds)
+        .SetDelay(delay)
+        .SetEase(Ease::InFlash)
+        .OnComplete({bomb, [bomb] { Destroy(bomb); }});
+
+    const Vector3 blast =
+        grid[centre.x][centre.y]->GetTransform()->Position() + Vector3(0, tileSize.y / 2, 0);
+    CallAfter(this, fallSeconds + delay, [this, blast] {
+        PlaySound(SFX::BombExplosion);
+        PlayFlash(HapticTypes::MediumImpact);
+        PlayEffect(this, FXPooling::FX::ROUND_EXPLOSION, blast, 1);
+    });
+}
+
+float Board::RocketClear(int w, int l) {
+    float maxDuration = 0;
+    const auto clear = [this, &maxDuration](int x, int y, float delay) {
+        const Ref<BoardSlot> slot = grid[x][y];
+        const Ref<Box> box = slot ? slot->BoxOnSlot() : nullptr;
+        if (!box) {
+            return;
+        }
+        const Vector3 splash = box->GetTransform()->Position() + Vector3(0, tileSize.y / 2, 0);
+        ClearCell(x, y, delay);
+        CallAfter(this, delay,
+                  [this, splash] { PlayEffect(this, FXPooling::FX::SPLASH_EXPLOSION, splash, 1); });
+        maxDuration = std::max(maxDuration, delay);
+    };
+
+    const float halfWidth = static_cast<float>(w) / 2;
+    const float halfLength = static_cast<float>(l) / 2;
+    for (int x = 0; x < w; x += 2) {
+        const float across = tileSize.x * Centred(x, w, 1);
+        LaunchRocket(Vector3(across, tileSize.y / 2, tileSize.z * (-0.5f - halfLength)),
+                     Vector3(across, tileSize.y / 2, tileSize.z * (halfLength + 0.5f)),
+                     static_cast<float>(l) * rocketCellSeconds, false);
+        for (int y = 0; y < l; ++y) {
+            clear(x, y, static_cast<float>(y) * rocketCellSeconds);
+        }
+    }
+    for (int y = 0; y < l; y += 2) {
+        const float along = tileSize.z * Centred(y, l, 1);
+        LaunchRocket(Vector3(tileSize.x * (-0.5f - halfWidth), tileSize.y / 2, along),
+                     Vector3(tileSize.x * (halfWidth + 0.5f), tileSize.y / 2, along),
+                     static_cast<float>(w) * rocketCellSeconds, true);
+        for (int x = 0; x < w; ++x) {
+            clear(x, y, static_cast<float>(x) * rocketCellSeconds);
+        }
+    }
+
+    PlaySound(SFX::FireworkWhistle);
+    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
+        haptics->PlayContinuousHaptic(1, 1, maxDuration, HapticTypes::LightImpact);
+    }
+    return maxDuration;
+}
+
+void Board::LaunchRocket(Vector3 from, Vector3 to, float duration, bool across) {
+    const Ref<SceneObject> rocket = Instantiate(rocketPrefab, {.parent = GetObject(), .position = from});
+    if (across) {
+        rocket->GetTransform()->SetRotation(FromEuler(Vector3(0, 90, 0)));
+    }
+    Tweens::Move(rocket->GetTransform(), to, duration).SetEase(Ease::Linear).OnComplete({rocket, [rocket] {
+                                                                                             Destroy(rocket);
+                                                                                         }});
+}
+
+bool Board::ClearCell(int x, int y, float delay) {
+    const Ref<BoardSlot> slot = grid[x][y];
+    if (!slot) {
+        return false;
+    }
+    const Ref<Box> box = slot->BoxOnSlot();
+    slot->SetBoxOnSlot(nullptr);
+    if (box) {
+        box->AnimateDisappear(delay);
+    }
+    return bool(box);
+}
+
+void Board::HandleOnUsePowerUp(const Payload& parameters) {
+    const std::optional<PowerUpType> type = parameters.TryGet<PowerUpType>(0);
+    if (!type) {
+        return;
+    }
+    switch (*type) {
+        case PowerUpType::REFRESH:
+            UsePowerUpRefresh();
+            break;
+        case PowerUpType::EXTRA_SLOT:
+            UsePowerUpExtraSlot();
+            break;
+        case PowerUpType::PICK_UP:
+            break;
+        case PowerUpType::DYNAMITE:
+            UsePowerUpDynamite();
+            break;
+    }
+}
+
+void Board::UsePowerUpRefresh() {
+    tray->PowerUp_Refresh(grid, goalController->CurrentGoal(), boxController->ColorInStage(),
+                          boxController->Storage());
+}
+
+void Board::UsePowerUpExtraSlot() {
+    dock->PowerUp_ExtraSlot();
+}
+
+void Board::UsePowerUpDynamite() {
+    const int w = grid.Count();
+    const int l = w > 0 ? grid[0].Count() : 0;
+    const float size = static_cast<float>(std::max(w, l));
+
+    std::vector<Ref<Box>> destroyed;
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < l; ++y) {
+            const Ref<BoardSlot> slot = grid[x][y];
+            if (slot && slot->BoxOnSlot()) {
+                destroyed.push_back(slot->BoxOnSlot());
+                ClearCell(x, y, fallSeconds);
+            }
+        }
+    }
+    ReturnFragile(destroyed);
+
+    const Vector3 origin = GetTransform()->Position();
+    const Ref<SceneObject> dynamite = Instantiate(
+        dynamitePrefab, {.parent = GetObject(), .position = origin + Vector3(0, dynamiteDropHeight, 0)});
+    Tweens::MoveY(dynamite->GetTransform(), tileSize.y, fallSeconds)
+        .SetEase(Ease::InFlash)
+        .OnComplete({dynamite, [dynamite] { Destroy(dynamite); }});
+    const Vector3 blast = origin + Vector3(0, tileSize.y / 2, 0);
+    CallAfter(this, fallSeconds, [this, blast, size] {
+        PlaySound(SFX::BombExplosion);
+        PlayFlash(HapticTypes::MediumImpact);
+        PlayEffect(this, FXPooling::FX::ROUND_EXPLOSION, blast, size / dynamiteEffectDivisor);
+    });
+    FillBoard(refillDelay);
+    GameEventHandler::Invoke(PowerUpEventCode::OnUsePowerUp, {PowerUpType::DYNAMITE});
+}
+
+void Board::ReturnFragile(const std::vector<Ref<Box>>& boxes) {
+    BoxController::ColorList colors;
+    for (const Ref<Box> box : boxes) {
+        if (box->BoxType() == BoxType::FRAGILE) {
+            colors.push_back(box->ColorType());
+        }
+    }
+    if (!colors.empty()) {
+        boxController->ReturnFragileColors(colors);
+    }
+}
+
+}  // namespace Carrowind

@@ -1,0 +1,87 @@
+#include "puzzle/level/BoardLayout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/content/Type.h"
+#include "puzzle/board/BoardSlot.h"
+#include "puzzle/board/Box.h"
+
+using namespace Engine;
+
+namespace Carrowind {
+namespace {
+
+constexpr char generatedCell = '.';
+constexpr char holeCell = '-';
+
+/// The letters of the colours, in the order of ColorType.
+constexpr std::string_view colorLetters = "RBGYPKC";
+
+}  // namespace
+
+void BoardLayout::Describe(Type<BoardLayout>& type) {
+    type.Field("slotPrefab", &BoardLayout::slotPrefab);
+    type.Field("spawnPointPrefab", &BoardLayout::spawnPointPrefab);
+    type.Field("stages", &BoardLayout::stages);
+}
+
+std::vector<std::string> BoardLayout::SplitRow(const std::string& row) {
+    std::vector<std::string> cells;
+    std::istringstream words(row);
+    for (std::string cell; words >> cell;) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+BoardLayout::Cell BoardLayout::ReadCell(const std::string& text) {
+    Cell cell;
+    if (text == std::string(1, generatedCell)) {
+        return cell;
+    }
+    if (text == std::string(1, holeCell)) {
+        cell.hole = true;
+        return cell;
+    }
+    const size_t color =
+        text.empty() ? std::string_view::npos : colorLetters.find(static_cast<char>(std::toupper(text[0])));
+    const bool chainOk =
+        text.size() == 1 || (text.size() == 2 && text[1] >= '1' && text[1] - '0' <= Box::maxChainLayer);
+    if (color == std::string_view::npos || !chainOk) {
+        throw std::invalid_argument("'" + text + "' is not a cell: write ., -, or a colour letter of " +
+                                    std::string(colorLetters) +
+                                    ", small for fragile, with 1 or 2 for chains");
+    }
+    cell.preset = true;
+    cell.box.ColorType = static_cast<ColorType>(color);
+    cell.box.BoxType = std::islower(static_cast<unsigned char>(text[0])) ? BoxType::FRAGILE : BoxType::NORMAL;
+    cell.box.ChainLayer = text.size() == 2 ? text[1] - '0' : 0;
+    return cell;
+}
+
+int BoardLayout::Width() const {
+    return Empty() ? 0 : static_cast<int>(SplitRow(stages.front().front()).size());
+}
+
+int BoardLayout::Length() const {
+    return Empty() ? 0 : static_cast<int>(stages.front().size());
+}
+
+BoardLayout::Cell BoardLayout::CellAt(int stage, int x, int y) const {
+    const std::vector<std::string>& rows = stages.at(static_cast<size_t>(stage));
+    // Rows are drawn far end first; a later stage may stop short of the far end.
+    const int row = static_cast<int>(rows.size()) - 1 - y;
+    if (row < 0) {
+        return {};
+    }
+    const std::vector<std::string> cells = SplitRow(rows[static_cast<size_t>(row)]);
+    if (x >= static_cast<int>(cells.size())) {
+        return {};
+    }
+    return ReadCell(cells[static_cast<size_t>(x)]);
+}
+
+}  // namespace Carrowind

@@ -1,0 +1,320 @@
+#include "puzzle/level/CW_LevelController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/events/GameEventHandler.h"
+#include "engine/base/Random.h"
+#include "engine/content/Type.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "puzzle/PuzzleEventCodes.h"
+#include "puzzle/analytics/GA_LevelData.h"
+#include "puzzle/board/BoardSlot.h"
+#include "puzzle/board/Box.h"
+#include "puzzle/drones/DroneGroup.h"
+#include "puzzle/level/Board.h"
+#include "puzzle/ui/UIManager.h"
+#include "shell/analytics/AnalyticsManager.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/economy/EconomyEventCode.h"
+#include "shell/haptics/HapticManager.h"
+#include "shell/ui/ConfettiParticleUI.h"
+
+using namespace Engine;
+using Quenloft::Events::GameEventHandler;
+using VantorGames::Analytics::AnalyticsManager;
+using VantorGames::Template::SoundManager;
+using VantorGames::UI::ConfettiParticleUI;
+
+namespace Carrowind {
+namespace {
+
+constexpr float pickRadius = 0.2f;
+constexpr float castRange = 100;
+constexpr float handLead =
+    2;  ///< How far ahead of the pointer a dragged shape is held, once it has got there.
+constexpr float handLeadSeconds = 0.25f;
+constexpr float outlineWidth = 10;
+constexpr float losePanelDelay = 0.5f;
+constexpr int minStage2Reward = 2;
+constexpr int maxStage2Reward = 5;
+
+void PlaySound(SFX sound) {
+    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
+        sounds->PlaySFX(sound, 1);
+    }
+}
+
+}  // namespace
+
+void CW_LevelController::Describe(Type<CW_LevelController>& type) {
+    type.Base<BaseLevelController>();
+    type.Field("rightOutline", &CW_LevelController::rightOutline);
+    type.Field("currentLevelStage2Reward", &CW_LevelController::currentLevelStage2Reward);
+    type.Field("board", &CW_LevelController::board);
+    type.Field("maxStage", &CW_LevelController::maxStage);
+    type.Field("enableDrag", &CW_LevelController::enableDrag);
+}
+
+int CW_LevelController::Stage2Reward() {
+    return Random::Range(minStage2Reward, maxStage2Reward + 1);
+}
+
+void CW_LevelController::OnWake() {
+    BaseLevelController::OnWake();
+    Input::SetMultiTouchEnabled(false);
+    GameEventHandler::AddActionEvent(CW_LevelControllerEventCode::OnWinLevel,
+                                     {this, &CW_LevelController::HandleOnWinLevel});
+    GameEventHandler::AddActionEvent(CW_LevelControllerEventCode::OnLoseLevel,
+                                     {this, &CW_LevelController::HandleOnLoseLevel});
+    GameEventHandler::AddActionEvent(CW_LevelControllerEventCode::OnDisableLevel,
+                                     {this, &CW_LevelController::DisableLevel});
+}
+
+void CW_LevelController::OnDestroy() {
+    GameEventHandler::RemoveActionEvent(CW_LevelControllerEventCode::OnWinLevel,
+                                        {this, &CW_LevelController::HandleOnWinLevel});
+    GameEventHandler::RemoveActionEvent(CW_LevelControllerEventCode::OnLoseLevel,
+                                        {this, &CW_LevelController::HandleOnLoseLevel});
+    GameEventHandler::RemoveActionEvent(CW_LevelControllerEventCode::OnDisableLevel,
+                                        {this, &CW_LevelController::DisableLevel});
+    BaseLevelController::OnDestroy();
+}
+
+void CW_LevelController::OnStart() {
+    board->Init();
+    GameEventHandler::Invoke(CW_LevelControllerEventCode::OnStartLevel,
+                             {maxStage, currentLevelStage2Reward + WinReward});
+    if (const Ref<UIManager> ui = UIManager::Instance()) {
+        if (const Ref<Canvas> canvas = ui->GetCanvas()) {
+            canvas->SetEnabled(true);
+        }
+    }
+    ReportLevel(&MainLevelEvent::MainLevelStarted);
+}
+
+void CW_LevelController::ReportLevel(Report report) {
+    const Ref<GA_LevelData> context = GA_LevelData::Instance();
+    if (!context) {
+        return;
+    }
+    const LevelMissionData& mission = context->MissionData();
+    report(AnalyticsManager::Instance(), mission.MissionType, std::to_string(mission.MissionID), context);
+}
+
+void CW_LevelController::SetEnableDrag(bool value) {
+    enableDrag = value;
+    if (!value && selectedDroneGroup) {
+        DropSelection();
+    }
+}
+
+void CW_LevelController::OnFrame() {
+    if (!enableDrag) {
+        return;
+    }
+    if (Input::WasPointerPressed()) {
+        OnStartDrag();
+    }
+    if (Input::WasPointerReleased()) {
+        OnEndDrag();
+    }
+}
+
+void CW_LevelController::OnPhysicsStep() {
+    if (enableDrag && Input::IsPointerHeld()) {
+        OnDrag();
+    }
+}
+
+void CW_LevelController::OnStartDrag() {
+    const Ref<Camera> camera = Camera::Main();
+    // A panel or the dimmer over the board takes the press for itself.
+    if (!camera || Pointer::IsPointerOverUi()) {
+        return;
+    }
+    const Vector2 pointer = Input::PointerPosition();
+    const std::optional<RaycastHit> hit =
+        Physics::SphereCast(camera->ScreenPointToRay(pointer), pickRadius, castRange);
+    if (!hit) {
+        return;
+    }
+    const Ref<DroneGroup> group = hit->collider->GetObject()->GetComponent<DroneGroup>();
+    if (!group || !group->IsDroneReady() || selectedDroneGroup) {
+        return;
+    }
+    if (inFTUE && (!forcedDrone || group != forcedDrone)) {
+        return;
+    }
+
+    selectedDroneGroup = group;
+    droneGroupOriginPos = group->GetTransform()->Position();
+    mouseOriginPos = camera->ScreenToWorldPoint(Vector3(pointer, 0));
+    group->HandleOnStartDrag();
+    distanceFromHand = 0;
+    tween = Tweens::Between(this, 0.0f, handLead, handLeadSeconds, [this](float value) {
+                distanceFromHand = value;
+            }).SetEase(Ease::Linear);
+    GameEventHandler::Invoke(CW_LevelControllerEventCode::OnStartDrag);
+    PlaySound(SFX::Tap);
+}
+
+Ref<BoardSlot> CW_LevelController::SlotUnderShape() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !selectedDroneGroup) {
+        return nullptr;
+    }
+    const Ray ray{selectedDroneGroup->AnchorDronePos(), camera->GetTransform()->Forward()};
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray, castRange, LayerMask::Of({"Slot"}));
+    return hit ? hit->collider->GetObject()->GetComponent<BoardSlot>() : nullptr;
+}
+
+void CW_LevelController::OnDrag() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!selectedDroneGroup || !camera) {
+        return;
+    }
+    const Vector3 pointer = camera->ScreenToWorldPoint(Vector3(Input::PointerPosition(), 0));
+    const Ref<Transform> transform = selectedDroneGroup->GetTransform();
+    transform->SetPosition(
+        Vector3(droneGroupOriginPos.x + (pointer.x - mouseOriginPos.x), transform->Position().y,
+                droneGroupOriginPos.z + (pointer.z - mouseOriginPos.z) + distanceFromHand));
+
+    const Ref<BoardSlot> slot = SlotUnderShape();
+    if (!slot) {
+        ClearOutline();
+        return;
+    }
+    std::vector<Ref<Box>> found;
+    if (!selectedDroneGroup->CheckSlot(slot, board->Grid(), found)) {
+        wrongPos = true;
+        for (const Ref<Box> box : outlineBox) {
+            if (box) {
+                box->HideOutline();
+            }
+        }
+        return;
+    }
+    const bool unchanged = !wrongPos && std::ranges::all_of(found, [this](Ref<Box> box) {
+        return std::ranges::find(outlineBox, box) != outlineBox.end();
+    });
+    if (unchanged) {
+        return;
+    }
+    ClearOutline();
+    outlineBox = found;
+    for (const Ref<Box> box : outlineBox) {
+        box->ShowOutline(rightOutline, outlineWidth);
+    }
+    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
+        haptics->PlayFlashHaptic(HapticTypes::LightImpact);
+    }
+    wrongPos = false;
+}
+
+void CW_LevelController::OnEndDrag() {
+    if (!selectedDroneGroup) {
+        return;
+    }
+    selectedDroneGroup->HandleOnEndDrag();
+    ClearOutline();
+    GameEventHandler::Invoke(CW_LevelControllerEventCode::OnEndDrag);
+
+    const Ref<BoardSlot> slot = SlotUnderShape();
+    // A drop is only taken while the board can finish it; otherwise the shape goes home rather than lose its
+    // boxes between a stage's end and the next stage's trucks.
+    const bool refused = inFTUE && forcedSlot && forcedSlot != slot;
+    if (slot && !refused && board->IsBoardReady()) {
+        const Ref<DroneGroup> group = std::exchange(selectedDroneGroup, nullptr);
+        tween.Kill();
+        distanceFromHand = 0;
+        group->HandleOnSlotSelected(slot, board->Grid());
+        return;
+    }
+    DropSelection();
+}
+
+void CW_LevelController::ClearOutline() {
+    for (const Ref<Box> box : outlineBox) {
+        if (box) {
+            box->HideOutline();
+        }
+    }
+    outlineBox.clear();
+}
+
+void CW_LevelController::DropSelection() {
+    ClearOutline();
+    if (selectedDroneGroup) {
+        selectedDroneGroup->ReturnToTray();
+    }
+    tween.Kill();
+    distanceFromHand = 0;
+    selectedDroneGroup = nullptr;
+}
+
+void CW_LevelController::DisableLevel() {
+    SetEnableDrag(false);
+}
+
+void CW_LevelController::HandleOnWinLevel() {
+    SetEnableDrag(false);
+    if (currentStage < maxStage - 1) {
+        ++currentStage;
+        PlaySound(SFX::StageComplete);
+        const float duration = board->HandleOnUpdateStage(currentStage);
+        GameEventHandler::Invoke(CW_LevelControllerEventCode::OnUpdateStage, {currentStage});
+        ReportLevel(&MainLevelEvent::MainLevelStep);
+        StartRoutine(FinishStageChange(duration));
+        return;
+    }
+
+    BaseLevelController::OnWinLevel();
+    PlaySound(SFX::Win);
+    if (const Ref<UIManager> ui = UIManager::Instance()) {
+        ui->HandleOnShowWinPanel();
+    }
+    if (const Ref<ConfettiParticleUI> confetti = ConfettiParticleUI::Instance()) {
+        confetti->PlayFX();
+    }
+    GameEventHandler::Invoke(CW_LevelControllerEventCode::OnEndLevel, {true});
+    GameEventHandler::Invoke(EconomyEventCode::AcquireResource,
+                             {CurrencyType::Standard, WinReward, ResourceLocation::None, std::string()});
+    ReportLevel(&MainLevelEvent::MainLevelCompleted);
+}
+
+Routine CW_LevelController::FinishStageChange(float duration) {
+    inUpdate = true;
+    co_await Seconds(duration);
+    SetEnableDrag(true);
+    inUpdate = false;
+}
+
+void CW_LevelController::HandleOnLoseLevel() {
+    if (inUpdate) {
+        return;
+    }
+    SetEnableDrag(false);
+    BaseLevelController::OnLoseLevel();
+    PlaySound(SFX::Lose);
+    StartRoutine(ShowLosePanel());
+    GameEventHandler::Invoke(CW_LevelControllerEventCode::OnEndLevel, {false});
+    ReportLevel(&MainLevelEvent::MainLevelFailed);
+}
+
+Routine CW_LevelController::ShowLosePanel() {
+    co_await Seconds(losePanelDelay);
+    if (const Ref<UIManager> ui = UIManager::Instance()) {
+        ui->HandleOnShowLosePanel();
+    }
+}
+
+}  // namespace Carrowind
