@@ -16,9 +16,9 @@ class CW_LevelController;
 }  // namespace Carrowind
 
 /// The common part of the first-time tutorials. A tutorial sits in a level's template and runs once from that
-/// level's start until the player shows that the lesson was learned; after that its stored flag keeps it inert
-/// for good. It owns its canvas, the darkening canvas and an overlay camera that draws the layer "FTUE" above
-/// the darkening, and it holds the level in tutorial mode while it runs.
+/// level's start until the player shows that the lesson was learned; after that its stored flag keeps it
+/// inert for good. It owns its canvas, the darkening canvas and an overlay camera that draws the layer "FTUE"
+/// above the darkening, and it holds the level in tutorial mode while it runs.
 class BaseFTUE : public Engine::Component {
 public:
     static void Describe(Engine::Type<BaseFTUE>& type);
@@ -35,6 +35,7 @@ public:
     bool IsPassed() const;
     float ScreenWidth() const { return screenWidth; }
     float ScreenHeight() const { return screenHeight; }
+    Engine::Ref<Engine::Canvas> GetFTUECanvas() const { return FTUECanvas; }
 
 protected:
     void OnWake() override;
@@ -44,7 +45,6 @@ protected:
     bool IsSetUp() const { return isSetUp; }
     void SetCoverageShown(bool isShown);
     Engine::Ref<Carrowind::CW_LevelController> LevelController() const { return levelController; }
-    Engine::Ref<Engine::Canvas> GetFTUECanvas() const { return FTUECanvas; }
     /// Moves the object and everything under it to the layer "FTUE", which the overlay camera draws above the
     /// darkening, or back to "Default". Nothing for none.
     static void SetHighlighted(Engine::Ref<Engine::SceneObject> object, bool isLit);

@@ -52,7 +52,8 @@ void ControlFTUE::OnWake() {
     }
     hand = handContainer->GetObject()->Child(0)->GetTransform();
 
-    GameEventHandler::AddActionEvent(TrayEventCode::OnSpawnDrone, {this, &ControlFTUE::HandleOnRetrieveDrone});
+    GameEventHandler::AddActionEvent(TrayEventCode::OnSpawnDrone,
+                                     {this, &ControlFTUE::HandleOnRetrieveDrone});
     GameEventHandler::AddActionEvent(CW_LevelControllerEventCode::OnStartDrag,
                                      {this, &ControlFTUE::EndInstructionAnimation});
     GameEventHandler::AddActionEvent(CW_LevelControllerEventCode::OnEndDrag,
@@ -136,7 +137,9 @@ void ControlFTUE::InstructionAnimation() {
     currentTextbox->Fade(1, textFadeSeconds);
     SetCoverageShown(true);
 
-    sequence.Append(Tweens::LocalRotate(hand, FromEuler({0, 0, tiltDegrees}), tiltSeconds).SetEase(Ease::OutFlash))
+    sequence
+        .Append(
+            Tweens::LocalRotate(hand, FromEuler({0, 0, tiltDegrees}), tiltSeconds).SetEase(Ease::OutFlash))
         .Append(Tweens::AnchoredMove(handContainer, AnchorOf(currentForcedSlot->GetTransform()->Position()),
                                      slideSeconds)
                     .SetEase(Ease::Linear))
