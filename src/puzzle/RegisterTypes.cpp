@@ -25,6 +25,7 @@
 #include "puzzle/level/CW_LevelController.h"
 #include "puzzle/level/DronePooling.h"
 #include "puzzle/level/FXPooling.h"
+#include "puzzle/level/PickUpHandler.h"
 #include "puzzle/tray/Tray.h"
 #include "puzzle/tutorials/ChainedBoxFTUE.h"
 #include "puzzle/tutorials/ColoredDroneFTUE.h"
@@ -32,7 +33,11 @@
 #include "puzzle/tutorials/FTUETextBox.h"
 #include "puzzle/tutorials/FragileBoxFTUE.h"
 #include "puzzle/ui/EndGameUI.h"
+#include "puzzle/ui/HasCancelPowerUpButtonUI.h"
 #include "puzzle/ui/LevelUI.h"
+#include "puzzle/ui/PowerUpButtonUI.h"
+#include "puzzle/ui/PowerUpSO.h"
+#include "puzzle/ui/PowerUpUI.h"
 #include "puzzle/ui/SettingButtonUI.h"
 #include "puzzle/ui/SettingPanelUI.h"
 #include "puzzle/ui/StageNodeUI.h"
@@ -84,6 +89,7 @@ void RegisterAnalytics(Engine::TypeRegistry& types) {
 
 void RegisterScreens(Engine::TypeRegistry& types) {
     types.Add<UIManager, EndGameUI, LevelUI, StageUI, StageNodeUI, SettingButtonUI, SettingPanelUI>();
+    types.Add<PowerUpSO, PowerUpButtonUI, HasCancelPowerUpButtonUI, PowerUpUI>();
 }
 
 void RegisterDrones(Engine::TypeRegistry& types) {
@@ -95,7 +101,7 @@ void RegisterTray(Engine::TypeRegistry& types) {
 }
 
 void RegisterLevel(Engine::TypeRegistry& types) {
-    types.Add<Board, CW_LevelController>();
+    types.Add<Board, CW_LevelController, PickUpHandler>();
 }
 
 void RegisterTutorials(Engine::TypeRegistry& types) {

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/controls/Button.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/board/BoardSlot.h"
 #include "puzzle/board/Box.h"
@@ -22,7 +23,10 @@
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/level/BoxPooling.h"
 #include "puzzle/level/FXPooling.h"
+#include "puzzle/level/PickUpHandler.h"
 #include "puzzle/tray/Tray.h"
+#include "puzzle/ui/PowerUpButtonUI.h"
+#include "puzzle/ui/UIManager.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/HapticManager.h"
 
@@ -59,6 +63,18 @@ void PlaySound(SFX sound) {
 void PlayFlash(HapticTypes type) {
     if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
         haptics->PlayFlashHaptic(type);
+    }
+}
+
+/// The power-up buttons of the screen over the level take taps, or not.
+void SwitchPowerUpButtons(bool on) {
+    const Ref<UIManager> screen = UIManager::Instance();
+    if (!screen) {
+        return;
+    }
+    for (const Ref<PowerUpButtonUI> button :
+         screen->GetComponentsInChildren<PowerUpButtonUI>(Search::IncludeInactive)) {
+        button->PowerUpButton()->SetInteractable(on);
     }
 }
 
@@ -325,12 +341,14 @@ float Board::HandleOnUpdateStage(int currentStage) {
     boxController->HandleOnUpdateStage(currentStage, goalController->FragileColor());
     goalController->HandleOnUpdateStage(currentStage);
     dock->HandleOnUpdateStage(duration);
+    SwitchPowerUpButtons(false);
     StartRoutine(FinishStageChange(currentStage, duration));
     return duration;
 }
 
 Routine Board::FinishStageChange(int stage, float duration) {
     co_await Seconds(duration);
+    SwitchPowerUpButtons(true);
     tray->HandleOnUpdateStage(stage, grid, goalController->CurrentGoal(), boxController->ColorInStage(),
                               boxController->Storage());
 }
@@ -476,6 +494,7 @@ void Board::HandleOnUsePowerUp(const Payload& parameters) {
             UsePowerUpExtraSlot();
             break;
         case PowerUpType::PICK_UP:
+            UsePowerUpPickUp();
             break;
         case PowerUpType::DYNAMITE:
             UsePowerUpDynamite();
@@ -490,6 +509,10 @@ void Board::UsePowerUpRefresh() {
 
 void Board::UsePowerUpExtraSlot() {
     dock->PowerUp_ExtraSlot();
+}
+
+void Board::UsePowerUpPickUp() {
+    PickUpHandler::Instance()->HandleOnShowPickUp(this, goalController->CurrentGoal());
 }
 
 void Board::UsePowerUpDynamite() {

@@ -47,6 +47,8 @@ public:
     void HandleOnUsePowerUp(const Engine::Payload& parameters);
     void UsePowerUpRefresh();
     void UsePowerUpExtraSlot();
+    /// Hands over to the pick-up handler, which waits for the player to tap a box.
+    void UsePowerUpPickUp();
     void UsePowerUpDynamite();
 
     /// The slots, [x][y]: x across the columns, y along a column from the front.
