@@ -32,6 +32,7 @@
 #include "puzzle/tutorials/ControlFTUE.h"
 #include "puzzle/tutorials/FTUETextBox.h"
 #include "puzzle/tutorials/FragileBoxFTUE.h"
+#include "puzzle/tutorials/PowerUpFTUE.h"
 #include "puzzle/ui/EndGameUI.h"
 #include "puzzle/ui/HasCancelPowerUpButtonUI.h"
 #include "puzzle/ui/LevelUI.h"
@@ -105,7 +106,8 @@ void RegisterLevel(Engine::TypeRegistry& types) {
 }
 
 void RegisterTutorials(Engine::TypeRegistry& types) {
-    types.Add<FTUETextBox, ControlFTUE, ChainedBoxFTUE, ColoredDroneFTUE, FragileBoxFTUE>();
+    types.Add<FTUETextBox, ControlFTUE, ChainedBoxFTUE, ColoredDroneFTUE, FragileBoxFTUE, ExtraSlotFTUE, RefreshFTUE,
+              PickUpFTUE>();
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/level/CW_LevelController.h"
+#include "puzzle/level/PickUpHandler.h"
 
 using namespace Engine;
 using Carrowind::CW_LevelControllerEventCode;
+using Carrowind::PickUpHandler;
 using Quenloft::Events::GameEventHandler;
 
 namespace {
@@ -70,7 +72,7 @@ void BaseFTUE::Init() {
     if (IsPassed()) {
         return;
     }
-    levelController->SetInFTUE(true);
+    HoldBoard();
     FTUECanvas->GetObject()->SetActive(true);
 
     const Ref<Camera> main = Camera::Main();
@@ -93,7 +95,24 @@ void BaseFTUE::PassFTUE(const Payload& /*parameters*/) {
     }
     passFTUE->SetValue(true);
     FTUECanvas->GetObject()->SetActive(false);
-    levelController->SetInFTUE(false);
+    ReleaseBoard();
+}
+
+void BaseFTUE::HoldBoard() {
+    holdsBoard = true;
+    levelController->SetInFTUE(true);
+}
+
+void BaseFTUE::ReleaseBoard() {
+    holdsBoard = false;
+    // The pick-up's button is the pick-up lesson's proof: the same press may already have started the
+    // pick-up, which holds the drag until a box is chosen.
+    const Ref<PickUpHandler> pickUp = PickUpHandler::Instance();
+    bool held = pickUp && pickUp->IsUsingPickUp();
+    for (const Ref<BaseFTUE> other : levelController->GetComponentsInChildren<BaseFTUE>()) {
+        held = held || other->HoldsBoard();
+    }
+    levelController->SetInFTUE(held);
 }
 
 Vector2 BaseFTUE::ViewportToAnchorPosition(Vector2 originViewport) const {

@@ -43,6 +43,13 @@ protected:
 
     /// Whether the tutorial set itself up when it woke, which it does only while not yet passed.
     bool IsSetUp() const { return isSetUp; }
+    /// Whether this tutorial keeps the level in tutorial mode, from its start until it gives the board back.
+    bool HoldsBoard() const { return holdsBoard; }
+    /// Puts the level in tutorial mode on this tutorial's behalf.
+    void HoldBoard();
+    /// Gives the board back. Tutorial mode stays on while another tutorial of the level or the pick-up still
+    /// holds it, as both may share a level with this one.
+    void ReleaseBoard();
     void SetCoverageShown(bool isShown);
     Engine::Ref<Carrowind::CW_LevelController> LevelController() const { return levelController; }
     /// Moves the object and everything under it to the layer "FTUE", which the overlay camera draws above the
@@ -58,4 +65,5 @@ private:
     float screenWidth = 0;
     float screenHeight = 0;
     bool isSetUp = false;
+    bool holdsBoard = false;
 };

@@ -38,6 +38,9 @@ void BoardHintFTUE::Init() {
 
 Routine BoardHintFTUE::ShowHint() {
     co_await Seconds(hintDelay);
+    if (IsPassed()) {
+        co_return;
+    }
 
     SetCoverageShown(true);
     textBox->Fade(1, textFadeSeconds);
@@ -53,7 +56,7 @@ void BoardHintFTUE::OnFrame() {
 
 void BoardHintFTUE::ClearHint() {
     SetCoverageShown(false);
-    LevelController()->SetInFTUE(false);
+    ReleaseBoard();
 
     endFTUE = true;
     textBox->Fade(0, textFadeSeconds);

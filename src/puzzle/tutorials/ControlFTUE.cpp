@@ -110,9 +110,12 @@ void ControlFTUE::Init() {
 
 Routine ControlFTUE::ShowHint(Vector2Int forcedCoordinate) {
     co_await Seconds(hintDelay);
+    if (IsPassed()) {
+        co_return;
+    }
 
     currentForcedSlot = board->Grid()[forcedCoordinate.x][forcedCoordinate.y];
-    LevelController()->SetInFTUE(true);
+    HoldBoard();
     LevelController()->SetForcedDrone(currentForcedDrone);
     LevelController()->SetForcedSlot(currentForcedSlot);
     startFTUE = true;
@@ -169,7 +172,7 @@ void ControlFTUE::EndFTUE() {
     SetCoverageShown(false);
     currentTextbox->Fade(0, textFadeSeconds);
     endFTUE = true;
-    LevelController()->SetInFTUE(false);
+    ReleaseBoard();
     StopHand();
     SetLit(false);
 }
