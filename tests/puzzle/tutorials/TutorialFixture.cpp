@@ -36,6 +36,8 @@ TutorialFixture::TutorialFixture() {
                                              dealt.insert(dealt.end(), groups->begin(), groups->end());
                                          }
                                      }));
+    // The screen is laid out before any level starts, as in the game.
+    game.Step();
 }
 
 void TutorialFixture::Spawn(const Level& spec) {
