@@ -106,8 +106,8 @@ void RegisterLevel(Engine::TypeRegistry& types) {
 }
 
 void RegisterTutorials(Engine::TypeRegistry& types) {
-    types.Add<FTUETextBox, ControlFTUE, ChainedBoxFTUE, ColoredDroneFTUE, FragileBoxFTUE, ExtraSlotFTUE, RefreshFTUE,
-              PickUpFTUE>();
+    types.Add<FTUETextBox, ControlFTUE, ChainedBoxFTUE, ColoredDroneFTUE, FragileBoxFTUE, ExtraSlotFTUE,
+              RefreshFTUE, PickUpFTUE>();
 }
 
 }  // namespace

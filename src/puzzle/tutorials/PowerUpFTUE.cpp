@@ -67,7 +67,8 @@ void PowerUpFTUE::OnDestroy() {
 Routine PowerUpFTUE::FindButton() {
     co_await Until([] { return static_cast<bool>(UIManager::Instance()); });
 
-    for (const Ref<PowerUpButtonUI> button : UIManager::Instance()->GetComponentsInChildren<PowerUpButtonUI>()) {
+    for (const Ref<PowerUpButtonUI> button :
+         UIManager::Instance()->GetComponentsInChildren<PowerUpButtonUI>()) {
         if (button->PowerUpSO() == powerUpSO) {
             powerUpButtonUI = button;
         }

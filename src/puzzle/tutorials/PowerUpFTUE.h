@@ -16,9 +16,9 @@ class PowerUpButtonUI;
 class PowerUpSO;
 
 /// The shape shared by the tutorials of the power-ups: on the level where one becomes available it gives the
-/// player three uses, shows its words and an arrow bouncing beside that power-up's button, and keeps the board
-/// locked until the player uses it. Which power-up it teaches comes from its asset; the kinds differ only in
-/// the code that proves the use.
+/// player three uses, shows its words and an arrow bouncing beside that power-up's button, and keeps the
+/// board locked until the player uses it. Which power-up it teaches comes from its asset; the kinds differ
+/// only in the code that proves the use.
 class PowerUpFTUE : public BaseFTUE {
 public:
     static void Describe(Engine::Type<PowerUpFTUE>& type);

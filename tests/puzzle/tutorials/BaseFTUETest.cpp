@@ -36,8 +36,12 @@ protected:
     static Ref<Camera> Overlay(Ref<BaseFTUE> lesson) {
         return lesson->GetComponentInChildren<Camera>(Search::IncludeInactive);
     }
-    static long Stacked(Ref<BaseFTUE> lesson) { return std::ranges::count(Camera::Main()->Stack(), Overlay(lesson)); }
-    static bool CanvasShows(Ref<BaseFTUE> lesson) { return lesson->GetFTUECanvas()->GetObject()->IsActiveInHierarchy(); }
+    static long Stacked(Ref<BaseFTUE> lesson) {
+        return std::ranges::count(Camera::Main()->Stack(), Overlay(lesson));
+    }
+    static bool CanvasShows(Ref<BaseFTUE> lesson) {
+        return lesson->GetFTUECanvas()->GetObject()->IsActiveInHierarchy();
+    }
 };
 
 }  // namespace
@@ -102,9 +106,11 @@ TEST_F(BaseFTUETest, APassIsStoredOnceAndASecondLeavesTutorialModeToWhoeverHolds
 
 TEST_F(BaseFTUETest, TwoLessonsOfOneLevelKeepTheBoardLockedUntilBothHaveGivenItBack) {
     SetShownLevel(3);
-    Spawn({.rows = R"("R1 B", "B R")",
-           .lessons = {chainedLesson,
-                       "{name: Refresh, from: tutorials/refresh, components: [RefreshFTUE: {levelController: ..}]}"}});
+    Spawn(
+        {.rows = R"("R1 B", "B R")",
+         .lessons = {
+             chainedLesson,
+             "{name: Refresh, from: tutorials/refresh, components: [RefreshFTUE: {levelController: ..}]}"}});
     game.Wait(1.5f);
     ASSERT_TRUE(Lesson<ChainedBoxFTUE>()->IsHintShowing());
 

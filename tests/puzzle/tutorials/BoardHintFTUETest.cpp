@@ -36,7 +36,8 @@ protected:
 
     /// The hint's life: nothing at a tap in the first second, the pieces lit a second in, all put out at the
     /// next tap; `lit` must be lit and `unlit` not while it shows.
-    void ExpectHintCycle(const std::vector<Ref<SceneObject>>& lit, const std::vector<Ref<SceneObject>>& unlit) {
+    void ExpectHintCycle(const std::vector<Ref<SceneObject>>& lit,
+                         const std::vector<Ref<SceneObject>>& unlit) {
         const Ref<BoardHintFTUE> lesson = Lesson<BoardHintFTUE>();
         game.Wait(0.5f);
         TapBoard();
@@ -81,13 +82,15 @@ TEST_F(BoardHintFTUETest, TheChainsLessonLightsBoxesOfEveryChainAndPassesAtTheFi
     EXPECT_TRUE(Passed("chained-box"));
 }
 
-TEST_F(BoardHintFTUETest, TheColouredDroneLessonLightsItsShapeAndEveryBoxOfItsColourAndOnlyAColouredGrabPasses) {
-    SpawnWith({.rows = R"("P R", "P2 R")",
-               .colours = "Red, Purple",
-               .goals = "upperGoalInfos: [{colorType: Purple}], lowerGoalInfos: [{colorType: Red}]",
-               .shapes = "{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]], colorType: looks/purple}"},
-              "{name: Lesson, from: tutorials/colored-drone, components: [ColoredDroneFTUE: {board: ../Board, "
-              "levelController: .., highlightDroneIndex: 1}]}");
+TEST_F(BoardHintFTUETest,
+       TheColouredDroneLessonLightsItsShapeAndEveryBoxOfItsColourAndOnlyAColouredGrabPasses) {
+    SpawnWith(
+        {.rows = R"("P R", "P2 R")",
+         .colours = "Red, Purple",
+         .goals = "upperGoalInfos: [{colorType: Purple}], lowerGoalInfos: [{colorType: Red}]",
+         .shapes = "{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]], colorType: looks/purple}"},
+        "{name: Lesson, from: tutorials/colored-drone, components: [ColoredDroneFTUE: {board: ../Board, "
+        "levelController: .., highlightDroneIndex: 1}]}");
     game.Step();
     ASSERT_GE(dealt.size(), 2);
     EXPECT_EQ(Lesson<ColoredDroneFTUE>()->CurrentHighlightDrone(), dealt[1]);
@@ -101,13 +104,17 @@ TEST_F(BoardHintFTUETest, TheColouredDroneLessonLightsItsShapeAndEveryBoxOfItsCo
 }
 
 TEST_F(BoardHintFTUETest, TheFragileLessonLightsTheTrucksThatWantFragileBoxesAndPassesAtTheFirstFragileGrab) {
-    SpawnWith({.rows = R"("R B", "r B")",
-               .goals = "upperGoalInfos: [{colorType: Red, fragileNeeded: 1}], lowerGoalInfos: [{colorType: Blue}]"},
-              "{name: Lesson, from: tutorials/fragile-box, components: [FragileBoxFTUE: {board: ../Board, "
-              "goalController: ../Board/Lanes, levelController: ..}]}");
+    SpawnWith(
+        {.rows = R"("R B", "r B")",
+         .goals =
+             "upperGoalInfos: [{colorType: Red, fragileNeeded: 1}], lowerGoalInfos: [{colorType: Blue}]"},
+        "{name: Lesson, from: tutorials/fragile-box, components: [FragileBoxFTUE: {board: ../Board, "
+        "goalController: ../Board/Lanes, levelController: ..}]}");
     game.Step();
-    const GoalController::GoalList& upper = levelObject->GetComponentInChildren<GoalController>()->UpperGoals();
-    const GoalController::GoalList& lower = levelObject->GetComponentInChildren<GoalController>()->LowerGoals();
+    const GoalController::GoalList& upper =
+        levelObject->GetComponentInChildren<GoalController>()->UpperGoals();
+    const GoalController::GoalList& lower =
+        levelObject->GetComponentInChildren<GoalController>()->LowerGoals();
     ASSERT_EQ(upper.size(), 1);
     ASSERT_EQ(lower.size(), 1);
     ExpectHintCycle({upper[0]->GetObject(), BoxAt(0, 0)}, {lower[0]->GetObject(), BoxAt(1, 0), BoxAt(0, 1)});

@@ -27,9 +27,10 @@ protected:
     ControlFTUETest() {
         Spawn({.rows = R"("R R B -", "R R B B")",
                .shapes = "{localIndexes: [[0, 0], [1, 0]]}, {localIndexes: [[0, 0]]}",
-               .lessons = {"{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
-                           "levelController: .., forcedCoordinateList: [[0, 0]], highlightTiles: "
-                           "[{highlightCoordinate: [[0, 0], [1, 0], [3, 1]]}]}]}"}});
+               .lessons = {
+                   "{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
+                   "levelController: .., forcedCoordinateList: [[0, 0]], highlightTiles: "
+                   "[{highlightCoordinate: [[0, 0], [1, 0], [3, 1]]}]}]}"}});
         lesson = Lesson<ControlFTUE>();
     }
 

@@ -31,8 +31,9 @@ protected:
         SetShownLevel(shownLevel);
         Count(powerUp)->SetValue(0);
         Spawn({.rows = R"("R B R", "B R B")",
-               .lessons = {fmt::format("{{name: Lesson, from: tutorials/{}, components: [{}: {{levelController: ..}}]}}",
-                                       powerUp, type)}});
+               .lessons = {fmt::format(
+                   "{{name: Lesson, from: tutorials/{}, components: [{}: {{levelController: ..}}]}}", powerUp,
+                   type)}});
         game.Wait(1);
         lesson = Lesson<PowerUpFTUE>();
     }
@@ -42,7 +43,9 @@ protected:
     }
 
     std::string ShownCount(std::string_view button) const {
-        return screen->Find(fmt::format("PowerUps/{}/Amount/Label", button))->GetComponent<TextGraphic>()->GetText();
+        return screen->Find(fmt::format("PowerUps/{}/Amount/Label", button))
+            ->GetComponent<TextGraphic>()
+            ->GetText();
     }
 
     bool ArrowShows() const { return Shows("Lesson/Canvas/Arrow"); }

@@ -30,12 +30,13 @@ TutorialFixture::TutorialFixture() {
     game.Spawn("{from: main/camera}");
     screen = game.Spawn("{from: hud/level-screen}");
     listener = game.Spawn("{name: Listener}");
-    GameEventHandler::AddActionEvent(TrayEventCode::OnSpawnDrone,
-                                     GameEventHandler::ParamListener(listener, [this](const Payload& payload) {
-                                         if (const auto groups = payload.TryGet<std::vector<Ref<DroneGroup>>>(0)) {
-                                             dealt.insert(dealt.end(), groups->begin(), groups->end());
-                                         }
-                                     }));
+    GameEventHandler::AddActionEvent(
+        TrayEventCode::OnSpawnDrone,
+        GameEventHandler::ParamListener(listener, [this](const Payload& payload) {
+            if (const auto groups = payload.TryGet<std::vector<Ref<DroneGroup>>>(0)) {
+                dealt.insert(dealt.end(), groups->begin(), groups->end());
+            }
+        }));
     // The screen is laid out before any level starts, as in the game.
     game.Step();
 }
@@ -46,12 +47,16 @@ from: levels/level
 overrides:
   Board:
     components:
-      - Board: {layout: {stages: [[)" + spec.rows + R"(]]}}
-      - BoxController: {boxStages: [{colorInStage: [)" + spec.colours + R"(]}]}
+      - Board: {layout: {stages: [[)" +
+                       spec.rows + R"(]]}}
+      - BoxController: {boxStages: [{colorInStage: [)" +
+                       spec.colours + R"(]}]}
   Lanes:
     components:
-      - GoalController: {goalStages: [{)" + spec.goals + R"(}]}
-  Tray: {components: [Tray: {initShapes: [)" + spec.shapes + R"(]}]}
+      - GoalController: {goalStages: [{)" +
+                       spec.goals + R"(}]}
+  Tray: {components: [Tray: {initShapes: [)" +
+                       spec.shapes + R"(]}]}
 children:
 )";
     for (const std::string& lesson : spec.lessons) {

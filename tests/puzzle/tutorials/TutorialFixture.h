@@ -22,7 +22,7 @@ class DroneGroup;
 class TutorialFixture : public testing::Test {
 protected:
     struct Level {
-        std::string rows;                ///< The board's one stage, such as R"("R R", "B B")".
+        std::string rows;  ///< The board's one stage, such as R"("R R", "B B")".
         std::string colours = "Red, Blue";
         std::string goals = "upperGoalInfos: [{colorType: Red}], lowerGoalInfos: [{colorType: Blue}]";
         std::string shapes = "{localIndexes: [[0, 0]]}";
