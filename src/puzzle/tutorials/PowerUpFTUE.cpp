@@ -87,6 +87,9 @@ void PowerUpFTUE::Init() {
 
 Routine PowerUpFTUE::ShowHint() {
     co_await Until([this] { return static_cast<bool>(powerUpButtonUI); });
+    // A screen made with the level is laid out at the end of its first frame; the arrow is placed after that,
+    // beside where the button really stands.
+    co_await EndOfFrame();
     // The proof may come before the button is found; a passed lesson shows nothing more.
     if (IsPassed()) {
         co_return;
