@@ -27,6 +27,12 @@
 #include "puzzle/level/FXPooling.h"
 #include "puzzle/level/PickUpHandler.h"
 #include "puzzle/tray/Tray.h"
+#include "puzzle/tutorials/ChainedBoxFTUE.h"
+#include "puzzle/tutorials/ColoredDroneFTUE.h"
+#include "puzzle/tutorials/ControlFTUE.h"
+#include "puzzle/tutorials/FTUETextBox.h"
+#include "puzzle/tutorials/FragileBoxFTUE.h"
+#include "puzzle/tutorials/PowerUpFTUE.h"
 #include "puzzle/ui/EndGameUI.h"
 #include "puzzle/ui/HasCancelPowerUpButtonUI.h"
 #include "puzzle/ui/LevelUI.h"
@@ -99,6 +105,11 @@ void RegisterLevel(Engine::TypeRegistry& types) {
     types.Add<Board, CW_LevelController, PickUpHandler>();
 }
 
+void RegisterTutorials(Engine::TypeRegistry& types) {
+    types.Add<FTUETextBox, ControlFTUE, ChainedBoxFTUE, ColoredDroneFTUE, FragileBoxFTUE, ExtraSlotFTUE,
+              RefreshFTUE, PickUpFTUE>();
+}
+
 }  // namespace
 
 void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
@@ -110,4 +121,5 @@ void Puzzle::RegisterTypes(Engine::TypeRegistry& types) {
     RegisterDrones(types);
     RegisterTray(types);
     RegisterLevel(types);
+    RegisterTutorials(types);
 }

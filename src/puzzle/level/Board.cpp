@@ -243,7 +243,10 @@ Routine Board::SetUp() {
 }
 
 void Board::FixBoardSize() {
-    tray->GetTransform()->SetLocalPosition(Vector3(0, 0, -7));
+    // The tray keeps the height that its template gives it: the first shapes have already been dealt onto
+    // it, and a shape that goes back must rest where they landed.
+    const Ref<Transform> trayPlace = tray->GetTransform();
+    trayPlace->SetLocalPosition(Vector3(0, trayPlace->LocalPosition().y, -7));
     slotContainer->SetPosition(Vector3(0, 0, -1));
     dock->GetTransform()->SetPosition(Vector3(0, 0, 4.5f));
     goalController->GetTransform()->SetPosition(Vector3(0, 0, 8));
@@ -255,6 +258,10 @@ void Board::FixBoardSize() {
             }
         }
     }
+}
+
+Vector3 Board::CellOrigin() const {
+    return slotContainer->Position();
 }
 
 void Board::FillBoard(float delay) {
@@ -397,8 +404,8 @@ float Board::BombClear(int w, int l, int bombs) {
 }
 
 void Board::DropBomb(Vector2Int centre, int w, int l, float delay) {
-    const Vector3 above(tileSize.x * Centred(centre.x, w, 1), bombDropHeight,
-                        tileSize.z * Centred(centre.y, l, 1));
+    const Vector3 above = CellOrigin() + Vector3(tileSize.x * Centred(centre.x, w, 1), bombDropHeight,
+                                                 tileSize.z * Centred(centre.y, l, 1));
     const Ref<SceneObject> bomb = Instantiate(bombPrefab, {.parent = GetObject(), .position = above});
     const Ref<Transform> transform = bomb->GetTransform();
     Tweens::MoveY(transform, tileSize.y, fallSeconds)
@@ -432,10 +439,11 @@ float Board::RocketClear(int w, int l) {
 
     const float halfWidth = static_cast<float>(w) / 2;
     const float halfLength = static_cast<float>(l) / 2;
+    const Vector3 origin = CellOrigin();
     for (int x = 0; x < w; x += 2) {
         const float across = tileSize.x * Centred(x, w, 1);
-        LaunchRocket(Vector3(across, tileSize.y / 2, tileSize.z * (-0.5f - halfLength)),
-                     Vector3(across, tileSize.y / 2, tileSize.z * (halfLength + 0.5f)),
+        LaunchRocket(origin + Vector3(across, tileSize.y / 2, tileSize.z * (-0.5f - halfLength)),
+                     origin + Vector3(across, tileSize.y / 2, tileSize.z * (halfLength + 0.5f)),
                      static_cast<float>(l) * rocketCellSeconds, false);
         for (int y = 0; y < l; ++y) {
             clear(x, y, static_cast<float>(y) * rocketCellSeconds);
@@ -443,8 +451,8 @@ float Board::RocketClear(int w, int l) {
     }
     for (int y = 0; y < l; y += 2) {
         const float along = tileSize.z * Centred(y, l, 1);
-        LaunchRocket(Vector3(tileSize.x * (-0.5f - halfWidth), tileSize.y / 2, along),
-                     Vector3(tileSize.x * (halfWidth + 0.5f), tileSize.y / 2, along),
+        LaunchRocket(origin + Vector3(tileSize.x * (-0.5f - halfWidth), tileSize.y / 2, along),
+                     origin + Vector3(tileSize.x * (halfWidth + 0.5f), tileSize.y / 2, along),
                      static_cast<float>(w) * rocketCellSeconds, true);
         for (int x = 0; x < w; ++x) {
             clear(x, y, static_cast<float>(x) * rocketCellSeconds);
@@ -532,7 +540,7 @@ void Board::UsePowerUpDynamite() {
     }
     ReturnFragile(destroyed);
 
-    const Vector3 origin = GetTransform()->Position();
+    const Vector3 origin = CellOrigin();
     const Ref<SceneObject> dynamite = Instantiate(
         dynamitePrefab, {.parent = GetObject(), .position = origin + Vector3(0, dynamiteDropHeight, 0)});
     Tweens::MoveY(dynamite->GetTransform(), tileSize.y, fallSeconds)

@@ -75,6 +75,9 @@ private:
 
     Engine::Routine SetUp();
     void FixBoardSize();
+    /// The middle of the drawn board, from which the cells are laid out: the props are placed from it too,
+    /// so that they fall and fly over the cells that they clear.
+    Engine::Vector3 CellOrigin() const;
     void FillNow();
     void TakeBoxes(const std::vector<Engine::Ref<Drone>>& drones, Engine::Ref<DroneGroup> group);
     void Unchain(const std::vector<Engine::Ref<Drone>>& drones);

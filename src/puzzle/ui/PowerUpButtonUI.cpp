@@ -52,7 +52,7 @@ void PowerUpButtonUI::OnWake() {
 
     powerUpButton->onClick.Add({this, &PowerUpButtonUI::HandleButtonClicked});
     GameEventHandler::AddActionEvent(CW_LevelControllerEventCode::OnStartLevel,
-                                     {this, &PowerUpButtonUI::UpdateUI});
+                                     {this, &PowerUpButtonUI::HandleOnStartLevel});
     GameEventHandler::AddActionEvent(PowerUpEventCode::OnUsePowerUp, {this, &PowerUpButtonUI::UpdateSO});
 }
 

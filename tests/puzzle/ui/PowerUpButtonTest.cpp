@@ -3,6 +3,7 @@
 #include "core/events/GameEventHandler.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/ui/HasCancelPowerUpButtonUI.h"
 #include "puzzle/ui/PowerUpFixture.h"
@@ -216,4 +217,27 @@ TEST_F(PowerUpButtonTest, AnArmedPickUpEndsWithItsEffectAStageChangeOrTheLevelsE
     TakeCodes();
     Tap("PickUpButton");
     EXPECT_THAT(TakeCodes(), ElementsAre("Click(PICK_UP)"));
+}
+
+TEST_F(PowerUpButtonTest, ButtonsLeftOffByAStageChangeThatWasCutShortTakeTapsAgainAtTheNextLevelStart) {
+    SetShownLevel(9);
+    for (const char* powerUp : {"refresh", "extra-slot", "pick-up", "dynamite"}) {
+        SetCount(powerUp, 1);
+    }
+    StartLevel();
+    // The board switches them off for its stage change; a restart before it is over never switches them on.
+    for (const Ref<PowerUpButtonUI> button : screen->GetComponentsInChildren<PowerUpButtonUI>()) {
+        button->PowerUpButton()->SetInteractable(false);
+    }
+    for (const char* button : buttons) {
+        Tap(button);
+    }
+    EXPECT_THAT(TakeCodes(), IsEmpty());
+
+    StartLevel();
+    for (const char* button : buttons) {
+        Tap(button);
+    }
+    EXPECT_THAT(TakeCodes(),
+                ElementsAre("Click(REFRESH)", "Click(EXTRA_SLOT)", "Click(PICK_UP)", "Click(DYNAMITE)"));
 }

@@ -33,6 +33,8 @@ TEST(PowerUpLook, TheRowBelowTheTrayShowsEachStateAndThePickUpShadesAllButWhatIt
     DrawnGame game{{540, 960}, PuzzleGame::RegisterAll};
     // Level 7: the refresh has two, the extra slot is for sale, the pick-up has one, the dynamite is locked.
     Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(5);
+    // A player this far has long passed the first level's drag lesson, which would darken the board.
+    Content::Load<PPrefBoolVariable>("tutorials/control-passed")->SetValue(true);
     const Ref<CurrencySO> coins = Content::Load<CurrencySO>("currencies/coins");
     coins->SetValue(85);
     Content::Load<PowerUpSO>("powerups/refresh")->UsableTime()->SetValue(2);
