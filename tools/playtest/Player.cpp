@@ -73,8 +73,11 @@ Turn BotPlayer::MakeMove() {
                 return Turn::Over;
             }
         }
-        // Every drag came back: a tutorial may be waiting for a tap, or for its power-up.
-        if (!ranked.empty() && ++refusals <= maxAnswers && AnswerTutorial(refusals > 1)) {
+        // Every drag came back, or none could be tried while a tutorial holds the level: it may be waiting
+        // for a tap, or for its power-up.
+        const bool isHeld = ranked.empty() && IsInTutorial();
+        if ((!ranked.empty() || isHeld) && ++refusals <= maxAnswers &&
+            AnswerTutorial(refusals > 1 || isHeld)) {
             idle = 0;
             continue;
         }
@@ -98,27 +101,66 @@ Turn BotPlayer::FinishLevel() {
 
 bool BotPlayer::AnswerTutorial(bool isBoardLocked) {
     // A power-up is used only when a tutorial holds the level and waits for one.
-    const auto level = FindOfType<Carrowind::CW_LevelController>();
-    if (isBoardLocked && level && level->InFTUE()) {
-        for (const UiElement& element : ListUi()) {
-            if (element.isInteractable && !element.isCovered &&
-                element.path.find("PowerUp") != std::string::npos) {
-                driver.Tap(driver.area.ToWindow(element.rect.Center()));
-                driver.Wait(lookEvery);
-                return true;
-            }
-        }
+    if (isBoardLocked && IsInTutorial() && UseThePowerUpShown()) {
+        return true;
     }
     // A tap on the board itself does nothing in play, and clears a hint.
     const LevelView view = SeeLevel();
     if (view.board.empty()) {
         return false;
     }
+    TapAt(view.board.front().position);
+    return !isBoardLocked;
+}
+
+bool BotPlayer::UseThePowerUpShown() {
+    std::vector<UiElement> buttons = ListUi();
+    std::erase_if(buttons, [](const UiElement& element) {
+        return !element.isInteractable || element.isCovered ||
+               element.path.find("/PowerUps/") == std::string::npos || !element.path.ends_with("Button");
+    });
+    // A power-up's tutorial points its arrow at the button it means; other tutorials show none.
+    const std::optional<Vector2> arrow = FindOnScreen("Arrow");
+    if (buttons.empty() || !arrow) {
+        return false;
+    }
+    std::ranges::sort(buttons, {},
+                      [&](const UiElement& button) { return SquaredLength(button.rect.Center() - *arrow); });
+    driver.Tap(driver.area.ToWindow(buttons.front().rect.Center()));
+    driver.Wait(lookEvery);
+
+    // A pick-up still waits for the box to take: one that a truck wants, if there is one.
+    if (IsInTutorial()) {
+        const LevelView view = SeeLevel();
+        std::vector<const SlotView*> free;
+        for (const SlotView& slot : view.board) {
+            if (slot.box && slot.isSettled && slot.chains == 0) {
+                free.push_back(&slot);
+            }
+        }
+        const auto isWanted = [&](const SlotView* slot) {
+            return std::ranges::any_of(view.trucks, [&](const TruckView& truck) {
+                return truck.color == *slot->box && truck.needed > 0;
+            });
+        };
+        std::ranges::stable_partition(free, isWanted);
+        if (!free.empty()) {
+            TapAt(free.front()->position);
+        }
+    }
+    return true;
+}
+
+bool BotPlayer::IsInTutorial() {
+    const auto level = FindOfType<Carrowind::CW_LevelController>();
+    return level && level->InFTUE();
+}
+
+void BotPlayer::TapAt(Vector3 place) {
     if (const Ref<Camera> camera = Camera::Main()) {
-        driver.Tap(driver.area.ToWindow(Vector2(camera->WorldToScreenPoint(view.board.front().position))));
+        driver.Tap(driver.area.ToWindow(Vector2(camera->WorldToScreenPoint(place))));
         driver.Wait(lookEvery);
     }
-    return !isBoardLocked;
 }
 
 std::string NameOf(Turn turn, bool isWon) {

@@ -41,6 +41,11 @@ public:
 private:
     /// The only thing a tutorial lets a player touch: its hint, or the power-up it asks for.
     bool AnswerTutorial(bool isBoardLocked);
+    /// Taps the power-up button that the tutorial's arrow points at, and for a pick-up the box to take.
+    bool UseThePowerUpShown();
+    static bool IsInTutorial();
+    /// Taps a place in the world where the player sees it.
+    void TapAt(Engine::Vector3 place);
 
     Driver& driver;
     BotKind kind;
