@@ -109,7 +109,7 @@ TEST_F(LevelJourneyTest, AThreeStageWinWithBombsAndRocketsPaysTwentyCoinsAndLead
 }
 
 TEST_F(LevelJourneyTest, ALossOnAFullDockTellsThePublisherAndARestartPlaysTheLevelAgain) {
-    Run("level 5\nwait 3");
+    Run("level 8\nwait 3");
     const Json start = State();
     ASSERT_EQ(start["phase"], "playing");
 
@@ -117,16 +117,16 @@ TEST_F(LevelJourneyTest, ALossOnAFullDockTellsThePublisherAndARestartPlaysTheLev
     Listen();
     const Json lost = State();
     ASSERT_EQ(lost["phase"], "lost");
-    EXPECT_EQ(lost["level"], 5);
+    EXPECT_EQ(lost["level"], 8);
     EXPECT_EQ(lost["coins"], start["coins"]);
     EXPECT_GE(lost["dock"]["parked"].size(), lost["dock"]["slots"].get<size_t>());
-    EXPECT_EQ(Call("level_fail")["level"]["LevelNum"], 5);
+    EXPECT_EQ(Call("level_fail")["level"]["LevelNum"], 8);
     EXPECT_TRUE(Call("level_complete").is_null());
 
     Run("wait 2\ntap RetryButton\nwait 3");
     Listen();
     const Json again = State();
-    EXPECT_EQ(again["level"], 5);
+    EXPECT_EQ(again["level"], 8);
     EXPECT_EQ(again["phase"], "playing");
     EXPECT_THAT(again["dock"]["parked"], IsEmpty());
     EXPECT_EQ(Call("level_start")["level"]["AttemptNum"], 2);
