@@ -9,16 +9,20 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/drones/Drone.h"
 #include "puzzle/goals/Dock.h"
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/level/LevelFixture.h"
+#include "puzzle/ui/PowerUpButtonUI.h"
+#include "puzzle/ui/UIManager.h"
 #include "support/LogWatch.h"
 
 using namespace Engine;
 using namespace Carrowind;
 using Quenloft::Events::GameEventHandler;
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -358,6 +362,40 @@ TEST_F(BoardTest, AThirdStageChangeClearsNothingAndRefillsAfterHalfASecond) {
     EXPECT_TRUE(Props("Rocket").empty());
     EXPECT_TRUE(IsFull());
     EXPECT_NEAR(AwaitRefill().dragBack, 0.5f, 1.5f * frame);
+}
+
+// The player cannot use a power-up on a board that is being cleared; the buttons come back with the new
+// shapes.
+TEST_F(BoardTest, ThePowerUpButtonsAreOffWhileAStageChangeClearsTheBoard) {
+    SpawnHud();
+    SpawnStages({". . .", ". . .", ". . ."}, 3);
+    PlayThroughStage();
+    const std::vector<Ref<PowerUpButtonUI>> buttons =
+        UIManager::Instance()->GetComponentsInChildren<PowerUpButtonUI>(Search::IncludeInactive);
+    ASSERT_EQ(buttons.size(), 4u);
+    const auto interactable = [&buttons] {
+        std::vector<bool> states;
+        for (const Ref<PowerUpButtonUI>& button : buttons) {
+            states.push_back(button->PowerUpButton()->IsInteractable());
+        }
+        return states;
+    };
+    EXPECT_THAT(interactable(), Each(true));
+
+    const std::vector<Ref<DroneGroup>> oldShapes = Shapes();
+    WinStage();
+    EXPECT_THAT(interactable(), Each(false));
+    float waited = 0;
+    while (!controller->EnableDrag() && waited < 3) {
+        EXPECT_THAT(interactable(), Each(false)) << "after " << waited << " s";
+        game.Step();
+        waited += frame;
+    }
+    ASSERT_TRUE(controller->EnableDrag());
+    EXPECT_THAT(interactable(), Each(true));
+    for (const Ref<DroneGroup>& shape : Shapes()) {
+        EXPECT_EQ(std::ranges::find(oldShapes, shape), oldShapes.end());
+    }
 }
 
 TEST_F(BoardTest, DynamiteEmptiesTheBoardChainsAndAllBlowsUpScaledToTheBoardAndRefillsAfterHalfASecond) {
