@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/events/GameEventHandler.h"
@@ -233,6 +234,41 @@ TEST_F(BoardTest, MalformedGrabsAreReportedAndChangeNothing) {
     EXPECT_EQ(board->GetDock()->MovingDrones().size(), 0u);
     EXPECT_EQ(shape->GetTransform()->Position(), resting);
     EXPECT_THAT(Drawn(), ElementsAre("R R", "R R"));
+}
+
+TEST_F(BoardTest, ALayoutWithAMistakeIsRefusedWithWhereItIs) {
+    const struct {
+        const char* stages;
+        const char* message;
+    } cases[] = {
+        {R"([[". .", ". . ."]])", "the row '. . .' is not as wide as the first"},
+        {R"([[". .", "R3 ."]])", "'R3' is not a cell"},
+        {R"([[". .", "X ."]])", "'X' is not a cell"},
+        {R"([[". ."], [". .", ". ."]])", "a later stage draws more rows than the first"},
+        {R"([[". -", ". ."], ["- ."]])",
+         "stage 2 draws the cell 0,0 as a hole, where the first stage has a slot"},
+        {R"([[". -", ". ."], [". R", ". ."]])",
+         "stage 2 draws the cell 1,1 with a box, where the first stage has a hole"},
+    };
+    for (const auto& [stages, message] : cases) {
+        EXPECT_THAT(
+            [&] {
+                game.Spawn(
+                    fmt::format("{{from: levels/level, overrides: {{Board: {{components: [Board: {{layout: "
+                                "{{stages: {}}}}}]}}}}}}",
+                                stages));
+            },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)))
+            << stages;
+    }
+    // The same shape drawn again, holes and all, and rows left out at the far end, are fine.
+    SpawnLevel({.boards = {{". -", ". ."}, {". -", "R ."}, {"b ."}},
+                .colors = {"[Red, Blue]", "[Red, Blue]", "[Red, Blue]"},
+                .trucks = {std::string(redAndBlueTrucks), std::string(redAndBlueTrucks),
+                           std::string(redAndBlueTrucks)},
+                .shapes = std::string(pairAndSingles),
+                .maxStage = 3});
+    EXPECT_EQ(Cell(1, 1), nullptr);
 }
 
 TEST_P(BombTest, AfterTheFirstStageBombsEmptyTheirBlocksAndTheRefillWaitsForTheDrawnCount) {
