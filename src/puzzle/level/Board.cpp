@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "core/events/GameEventHandler.h"
 #include "engine/base/Log.h"
@@ -141,6 +142,20 @@ void Board::CheckLayout() const {
                     BoardLayout::ReadCell(cell);
                 } catch (const std::invalid_argument& error) {
                     throw InvalidField("layout", error.what());
+                }
+            }
+        }
+        // Only the first stage shapes the board: a later one that moves a hole would lose its presets, or
+        // show the author a hole that is not there.
+        for (int x = 0; stage > 0 && x < layout.Width(); ++x) {
+            for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+                const BoardLayout::Cell cell = layout.CellAt(stage, x, y);
+                if ((cell.hole || cell.preset) && cell.hole != layout.CellAt(0, x, y).hole) {
+                    throw InvalidField("layout",
+                                       "stage " + std::to_string(stage + 1) + " draws the cell " +
+                                           std::to_string(x) + "," + std::to_string(y) +
+                                           (cell.hole ? " as a hole, where the first stage has a slot"
+                                                      : " with a box, where the first stage has a hole"));
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/events/GameEventHandler.h"
@@ -9,16 +10,20 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/drones/Drone.h"
 #include "puzzle/goals/Dock.h"
 #include "puzzle/goals/GoalController.h"
 #include "puzzle/level/LevelFixture.h"
+#include "puzzle/ui/PowerUpButtonUI.h"
+#include "puzzle/ui/UIManager.h"
 #include "support/LogWatch.h"
 
 using namespace Engine;
 using namespace Carrowind;
 using Quenloft::Events::GameEventHandler;
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -231,6 +236,41 @@ TEST_F(BoardTest, MalformedGrabsAreReportedAndChangeNothing) {
     EXPECT_THAT(Drawn(), ElementsAre("R R", "R R"));
 }
 
+TEST_F(BoardTest, ALayoutWithAMistakeIsRefusedWithWhereItIs) {
+    const struct {
+        const char* stages;
+        const char* message;
+    } cases[] = {
+        {R"([[". .", ". . ."]])", "the row '. . .' is not as wide as the first"},
+        {R"([[". .", "R3 ."]])", "'R3' is not a cell"},
+        {R"([[". .", "X ."]])", "'X' is not a cell"},
+        {R"([[". ."], [". .", ". ."]])", "a later stage draws more rows than the first"},
+        {R"([[". -", ". ."], ["- ."]])",
+         "stage 2 draws the cell 0,0 as a hole, where the first stage has a slot"},
+        {R"([[". -", ". ."], [". R", ". ."]])",
+         "stage 2 draws the cell 1,1 with a box, where the first stage has a hole"},
+    };
+    for (const auto& [stages, message] : cases) {
+        EXPECT_THAT(
+            [&] {
+                game.Spawn(
+                    fmt::format("{{from: levels/level, overrides: {{Board: {{components: [Board: {{layout: "
+                                "{{stages: {}}}}}]}}}}}}",
+                                stages));
+            },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)))
+            << stages;
+    }
+    // The same shape drawn again, holes and all, and rows left out at the far end, are fine.
+    SpawnLevel({.boards = {{". -", ". ."}, {". -", "R ."}, {"b ."}},
+                .colors = {"[Red, Blue]", "[Red, Blue]", "[Red, Blue]"},
+                .trucks = {std::string(redAndBlueTrucks), std::string(redAndBlueTrucks),
+                           std::string(redAndBlueTrucks)},
+                .shapes = std::string(pairAndSingles),
+                .maxStage = 3});
+    EXPECT_EQ(Cell(1, 1), nullptr);
+}
+
 TEST_P(BombTest, AfterTheFirstStageBombsEmptyTheirBlocksAndTheRefillWaitsForTheDrawnCount) {
     const BombCase& test = GetParam();
     SpawnStages(test.rows, 2);
@@ -358,6 +398,40 @@ TEST_F(BoardTest, AThirdStageChangeClearsNothingAndRefillsAfterHalfASecond) {
     EXPECT_TRUE(Props("Rocket").empty());
     EXPECT_TRUE(IsFull());
     EXPECT_NEAR(AwaitRefill().dragBack, 0.5f, 1.5f * frame);
+}
+
+// The player cannot use a power-up on a board that is being cleared; the buttons come back with the new
+// shapes.
+TEST_F(BoardTest, ThePowerUpButtonsAreOffWhileAStageChangeClearsTheBoard) {
+    SpawnHud();
+    SpawnStages({". . .", ". . .", ". . ."}, 3);
+    PlayThroughStage();
+    const std::vector<Ref<PowerUpButtonUI>> buttons =
+        UIManager::Instance()->GetComponentsInChildren<PowerUpButtonUI>(Search::IncludeInactive);
+    ASSERT_EQ(buttons.size(), 4u);
+    const auto interactable = [&buttons] {
+        std::vector<bool> states;
+        for (const Ref<PowerUpButtonUI>& button : buttons) {
+            states.push_back(button->PowerUpButton()->IsInteractable());
+        }
+        return states;
+    };
+    EXPECT_THAT(interactable(), Each(true));
+
+    const std::vector<Ref<DroneGroup>> oldShapes = Shapes();
+    WinStage();
+    EXPECT_THAT(interactable(), Each(false));
+    float waited = 0;
+    while (!controller->EnableDrag() && waited < 3) {
+        EXPECT_THAT(interactable(), Each(false)) << "after " << waited << " s";
+        game.Step();
+        waited += frame;
+    }
+    ASSERT_TRUE(controller->EnableDrag());
+    EXPECT_THAT(interactable(), Each(true));
+    for (const Ref<DroneGroup>& shape : Shapes()) {
+        EXPECT_EQ(std::ranges::find(oldShapes, shape), oldShapes.end());
+    }
 }
 
 TEST_F(BoardTest, DynamiteEmptiesTheBoardChainsAndAllBlowsUpScaledToTheBoardAndRefillsAfterHalfASecond) {
