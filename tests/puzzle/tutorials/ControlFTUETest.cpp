@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/events/GameEventHandler.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "puzzle/PuzzleEventCodes.h"
 #include "puzzle/board/BoardSlot.h"
 #include "puzzle/board/Box.h"
@@ -103,4 +106,35 @@ TEST_F(ControlFTUETest, TheFirstGrabEndsTheHintAndOnlyTheWinPassesTheLesson) {
     GameEventHandler::Invoke(CW_LevelControllerEventCode::OnWinLevel);
     EXPECT_TRUE(Passed("control"));
     EXPECT_FALSE(Shows("Lesson/Canvas"));
+}
+
+TEST_F(ControlFTUETest, TheHandSlidesFromTheShapeToTheSlotAndStartsOverEveryThreeSeconds) {
+    while (!lesson->HasStarted()) {
+        game.Step();
+    }
+    const Ref<RectTransform> container = levelObject->Find("Lesson/Canvas/HandContainer")->GetRectTransform();
+    const Ref<Image> picture = levelObject->Find("Lesson/Canvas/HandContainer/Hand")->GetComponent<Image>();
+    const auto anchorOf = [&](Vector3 world) {
+        return lesson->ViewportToAnchorPosition(Vector2(Camera::Main()->WorldToViewportPoint(world)));
+    };
+    const Vector2 shape = anchorOf(lesson->CurrentForcedDrone()->TrayPos());
+    const Vector2 slot = anchorOf(Slot(0, 0)->GetTransform()->Position());
+    ASSERT_GT(glm::distance(shape, slot), 100);
+
+    // Seconds into the hint: tilting over the shape, straightening over the slot, faded out there, and the
+    // same again one loop later.
+    struct Moment {
+        float at;
+        Vector2 where;
+        float alpha;
+    };
+    float elapsed = 0;
+    for (const auto& [at, where, alpha] :
+         {Moment{0.25f, shape, 1}, Moment{1.75f, slot, 1}, Moment{2.75f, slot, 0}, Moment{3.25f, shape, 1},
+          Moment{4.75f, slot, 1}}) {
+        game.Wait(at - elapsed);
+        elapsed = at;
+        EXPECT_LT(glm::distance(container->AnchoredPosition(), where), 1) << "at " << at << " s";
+        EXPECT_FLOAT_EQ(picture->GetColor().a, alpha) << "at " << at << " s";
+    }
 }
