@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 /// No level has more to play than this.
 constexpr long frameLimit = 60 * 60 * 5;
+/// How long a tap on Restart may take to bring the level back.
+constexpr int restartFrames = 120;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -74,17 +76,31 @@ bool Bench(CommandLine& line, const DriverOptions& options) {
     driver.Draw();
     const double firstFrame = Milliseconds(Clock::now() - launch);
 
-    // The frame in which the level's objects are made is its load.
-    double levelLoad = 0;
-    bool hasLevel = false;
+    // The first level of a launch is built in the frame that opens the main scene, which reads all of the
+    // game's content behind the loading screen.
+    double firstLevelLoad = 0;
     driver.OnFrame([&](double seconds) {
-        const bool isThere = bool(FindOfType<Carrowind::CW_LevelController>());
-        if (isThere && !hasLevel) {
-            levelLoad = seconds * 1000;
+        if (firstLevelLoad == 0 && FindOfType<Carrowind::CW_LevelController>()) {
+            firstLevelLoad = seconds * 1000;
         }
-        hasLevel = isThere;
     });
     GoToLevel(driver, level);
+    WaitForPlay(driver);
+
+    // A level's load is the frame in which it replaces the one in play, as after Restart or Next: that is
+    // what the player waits for between levels.
+    const Ref<Carrowind::CW_LevelController> replaced = FindOfType<Carrowind::CW_LevelController>();
+    double levelLoad = 0;
+    driver.OnFrame([&](double seconds) {
+        const Ref<Carrowind::CW_LevelController> current = FindOfType<Carrowind::CW_LevelController>();
+        if (levelLoad == 0 && current && current != replaced) {
+            levelLoad = seconds * 1000;
+        }
+    });
+    driver.Tap("RestartButton");
+    for (int frame = 0; frame < restartFrames && levelLoad == 0; ++frame) {
+        driver.Step();
+    }
     WaitForPlay(driver);
 
     std::vector<double> updates;
@@ -119,6 +135,7 @@ bool Bench(CommandLine& line, const DriverOptions& options) {
                        {"triangles_max", trianglesMax},
                        {"first_frame_ms", Rounded(firstFrame)},
                        {"level_load_ms", Rounded(levelLoad)},
+                       {"first_level_load_ms", Rounded(firstLevelLoad)},
                        {"peak_rss_mb", usage.ru_maxrss / 1024}});
     return driver.ErrorCount() == 0;
 }

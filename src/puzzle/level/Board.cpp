@@ -147,10 +147,16 @@ void Board::CheckLayout() const {
         }
         // Only the first stage shapes the board: a later one that moves a hole would lose its presets, or
         // show the author a hole that is not there.
-        for (int x = 0; stage > 0 && x < layout.Width(); ++x) {
+        if (stage == 0) {
+            continue;
+        }
+        const auto first = layout.StageCells(0);
+        const auto later = layout.StageCells(stage);
+        for (int x = 0; x < layout.Width(); ++x) {
             for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
-                const BoardLayout::Cell cell = layout.CellAt(stage, x, y);
-                if ((cell.hole || cell.preset) && cell.hole != layout.CellAt(0, x, y).hole) {
+                const BoardLayout::Cell& cell = later[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                if ((cell.hole || cell.preset) &&
+                    cell.hole != first[static_cast<size_t>(x)][static_cast<size_t>(y)].hole) {
                     throw InvalidField("layout",
                                        "stage " + std::to_string(stage + 1) + " draws the cell " +
                                            std::to_string(x) + "," + std::to_string(y) +
@@ -213,19 +219,27 @@ void Board::BuildFromLayout() {
         return slot;
     };
 
+    std::vector<std::vector<std::vector<BoardLayout::Cell>>> cells;
+    for (int stage = 0; stage < layout.StageCount(); ++stage) {
+        cells.push_back(layout.StageCells(stage));
+    }
+    const auto cellAt = [&cells](int stage, int x, int y) -> const BoardLayout::Cell& {
+        return cells[static_cast<size_t>(stage)][static_cast<size_t>(x)][static_cast<size_t>(y)];
+    };
+
     grid = {};
     columns.clear();
     for (int x = 0; x < width; ++x) {
         CustomList<Ref<BoardSlot>> gridColumn;
         std::vector<Ref<BoardSlot>> columnSlots;
         for (int y = 0; y < length; ++y) {
-            if (layout.CellAt(0, x, y).hole) {
+            if (cellAt(0, x, y).hole) {
                 gridColumn.Add(nullptr);
                 continue;
             }
             std::vector<InitBoxDataStage> stages(static_cast<size_t>(layout.StageCount()));
             for (int stage = 0; stage < layout.StageCount(); ++stage) {
-                const BoardLayout::Cell cell = layout.CellAt(stage, x, y);
+                const BoardLayout::Cell& cell = cellAt(stage, x, y);
                 if (cell.preset) {
                     stages[static_cast<size_t>(stage)].InitBoxDatas.push_back(cell.box);
                 }

@@ -70,18 +70,21 @@ int BoardLayout::Length() const {
     return Empty() ? 0 : static_cast<int>(stages.front().size());
 }
 
-BoardLayout::Cell BoardLayout::CellAt(int stage, int x, int y) const {
+std::vector<std::vector<BoardLayout::Cell>> BoardLayout::StageCells(int stage) const {
+    const int width = Width();
+    const int length = Length();
+    std::vector<std::vector<Cell>> cells(static_cast<size_t>(width),
+                                         std::vector<Cell>(static_cast<size_t>(length)));
     const std::vector<std::string>& rows = stages.at(static_cast<size_t>(stage));
-    // Rows are drawn far end first; a later stage may stop short of the far end.
-    const int row = static_cast<int>(rows.size()) - 1 - y;
-    if (row < 0) {
-        return {};
+    for (size_t row = 0; row < rows.size(); ++row) {
+        // Rows are drawn far end first; a later stage may stop short of the far end.
+        const int y = static_cast<int>(rows.size() - 1 - row);
+        const std::vector<std::string> texts = SplitRow(rows[row]);
+        for (int x = 0; x < std::min(width, static_cast<int>(texts.size())); ++x) {
+            cells[static_cast<size_t>(x)][static_cast<size_t>(y)] = ReadCell(texts[static_cast<size_t>(x)]);
+        }
     }
-    const std::vector<std::string> cells = SplitRow(rows[static_cast<size_t>(row)]);
-    if (x >= static_cast<int>(cells.size())) {
-        return {};
-    }
-    return ReadCell(cells[static_cast<size_t>(x)]);
+    return cells;
 }
 
 }  // namespace Carrowind

@@ -44,8 +44,9 @@ struct BoardLayout {
     int Width() const;
     /// Slots along each column.
     int Length() const;
-    /// The cell of column `x` and slot `y` (0 at the front) in `stage`; a '.' where that stage draws none.
-    Cell CellAt(int stage, int x, int y) const;
+    /// Every cell of `stage`: [x][y], as the board's grid, y from 0 at the front; a '.' where that stage
+    /// draws none.
+    std::vector<std::vector<Cell>> StageCells(int stage) const;
     int StageCount() const { return static_cast<int>(stages.size()); }
 
     Engine::Ref<BoardSlot> slotPrefab;
