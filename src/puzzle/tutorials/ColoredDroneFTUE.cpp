@@ -48,6 +48,10 @@ void ColoredDroneFTUE::HandleOnRetrieveDrone(const Payload& parameters) {
 }
 
 void ColoredDroneFTUE::LightUp() {
+    // A refresh in the second before the hint takes the shape back; the words and the darkening still show.
+    if (!currentHighlightDrone) {
+        return;
+    }
     SetHighlighted(currentHighlightDrone->GetObject(), true);
 
     Ref<ColoredDrone> colored;

@@ -127,3 +127,27 @@ TEST_F(BoardHintFTUETest, TheFragileLessonLightsTheTrucksThatWantFragileBoxesAnd
     Grab(drone);
     EXPECT_TRUE(Passed("fragile-box"));
 }
+
+TEST_F(BoardHintFTUETest, TheColouredDroneLessonStillShowsItsHintWhenARefreshTookItsShapeBack) {
+    SpawnWith(
+        {.rows = R"("P R", "P2 R")",
+         .colours = "Red, Purple",
+         .goals = "upperGoalInfos: [{colorType: Purple}], lowerGoalInfos: [{colorType: Red}]",
+         .shapes = "{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]], colorType: looks/purple}"},
+        "{name: Lesson, from: tutorials/colored-drone, components: [ColoredDroneFTUE: {board: ../Board, "
+        "levelController: .., highlightDroneIndex: 1}]}");
+    game.Step();
+    ASSERT_GE(dealt.size(), 2);
+    const Ref<DroneGroup> taught = dealt[1];
+
+    GameEventHandler::Invoke(UIEventCode::OnClickPowerUpButton, {PowerUpType::REFRESH});
+    game.Wait(1.1f);
+    EXPECT_FALSE(taught);
+    const Ref<BoardHintFTUE> lesson = Lesson<BoardHintFTUE>();
+    ASSERT_TRUE(lesson->IsHintShowing());
+    EXPECT_TRUE(Shows("Lesson/Coverage"));
+
+    TapBoard();
+    EXPECT_TRUE(lesson->HasEnded());
+    EXPECT_FALSE(level->InFTUE());
+}
