@@ -196,15 +196,20 @@ TEST(Tutorials, EachOfTheSevenIsShownOnceAndNeverAgain) {
     PlayUntilPassed(driver, "control");
     EXPECT_TRUE(Passed("control"));
 
-    // Level 3: the chains' hint goes at the first tap, and the board stays locked until the player refreshes.
-    PlayLevel(driver, 3);
-    EXPECT_EQ(LessonsShowing(), 2);
-    TapBoard(driver);
-    EXPECT_TRUE(FindOfType<BoardHintFTUE>()->HasEnded());
+    // Level 2: the refresh, which holds the board until the player asks for a new tray.
+    PlayLevel(driver, 2);
+    EXPECT_EQ(LessonsShowing(), 1);
     EXPECT_TRUE(Level()->InFTUE());
     driver.Tap("RefreshButton");
     driver.Wait(1.5);
     EXPECT_TRUE(Passed("refresh"));
+    EXPECT_FALSE(Level()->InFTUE());
+
+    // Level 3: the chains' hint goes at the first tap, and the lesson is passed when a chain comes loose.
+    PlayLevel(driver, 3);
+    EXPECT_EQ(LessonsShowing(), 1);
+    TapBoard(driver);
+    EXPECT_TRUE(FindOfType<BoardHintFTUE>()->HasEnded());
     EXPECT_FALSE(Level()->InFTUE());
     for (int move = 0; move < 6 && !Passed("chained-box"); ++move) {
         MakeMove(driver, AnyShape, FreesAChain) || MakeMove(driver, AnyShape, AnyBoxes);
@@ -249,7 +254,7 @@ TEST(Tutorials, EachOfTheSevenIsShownOnceAndNeverAgain) {
     EXPECT_FALSE(Level()->InFTUE());
 
     // None of them comes back on its level, after a relaunch each time.
-    for (int shown : {1, 3, 4, 5, 6, 7}) {
+    for (int shown : {1, 2, 3, 4, 5, 6, 7}) {
         PlayLevel(driver, shown);
         EXPECT_EQ(LessonsShowing(), 0) << "level " << shown;
         EXPECT_FALSE(Level()->InFTUE()) << "level " << shown;
