@@ -65,6 +65,17 @@ protected:
         }
     }
 
+    /// Purple boxes, one of them chained, and a second shape of the first deal that carries a purple drone.
+    void SpawnColouredDroneLesson() {
+        SpawnWith(
+            {.rows = R"("P R", "P2 R")",
+             .colours = "Red, Purple",
+             .goals = "upperGoalInfos: [{colorType: Purple}], lowerGoalInfos: [{colorType: Red}]",
+             .shapes = "{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]], colorType: looks/purple}"},
+            "{name: Lesson, from: tutorials/colored-drone, components: [ColoredDroneFTUE: {board: ../Board, "
+            "levelController: .., highlightDroneIndex: 1}]}");
+    }
+
     static void Grab(Ref<Drone> drone) { GameEventHandler::Invoke(DroneEventCode::OnCompleteGrab, {drone}); }
 };
 
@@ -84,13 +95,7 @@ TEST_F(BoardHintFTUETest, TheChainsLessonLightsBoxesOfEveryChainAndPassesAtTheFi
 
 TEST_F(BoardHintFTUETest,
        TheColouredDroneLessonLightsItsShapeAndEveryBoxOfItsColourAndOnlyAColouredGrabPasses) {
-    SpawnWith(
-        {.rows = R"("P R", "P2 R")",
-         .colours = "Red, Purple",
-         .goals = "upperGoalInfos: [{colorType: Purple}], lowerGoalInfos: [{colorType: Red}]",
-         .shapes = "{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]], colorType: looks/purple}"},
-        "{name: Lesson, from: tutorials/colored-drone, components: [ColoredDroneFTUE: {board: ../Board, "
-        "levelController: .., highlightDroneIndex: 1}]}");
+    SpawnColouredDroneLesson();
     game.Step();
     ASSERT_GE(dealt.size(), 2);
     EXPECT_EQ(Lesson<ColoredDroneFTUE>()->CurrentHighlightDrone(), dealt[1]);
@@ -129,13 +134,7 @@ TEST_F(BoardHintFTUETest, TheFragileLessonLightsTheTrucksThatWantFragileBoxesAnd
 }
 
 TEST_F(BoardHintFTUETest, TheColouredDroneLessonStillShowsItsHintWhenARefreshTookItsShapeBack) {
-    SpawnWith(
-        {.rows = R"("P R", "P2 R")",
-         .colours = "Red, Purple",
-         .goals = "upperGoalInfos: [{colorType: Purple}], lowerGoalInfos: [{colorType: Red}]",
-         .shapes = "{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]], colorType: looks/purple}"},
-        "{name: Lesson, from: tutorials/colored-drone, components: [ColoredDroneFTUE: {board: ../Board, "
-        "levelController: .., highlightDroneIndex: 1}]}");
+    SpawnColouredDroneLesson();
     game.Step();
     ASSERT_GE(dealt.size(), 2);
     const Ref<DroneGroup> taught = dealt[1];
