@@ -216,7 +216,9 @@ void Loader::Finish() {
     for (auto job = unfilled.rbegin(); job != unfilled.rend(); ++job) {
         Detail::FinishReading(*job->typeNode, Instance::Of(*job->object));
     }
-    std::ranges::for_each(unfilled, Check);
+    for (const Unfilled& job : unfilled) {
+        Check(job);
+    }
 
     library.assetsByFile.merge(loaded.assetsByFile);
     library.templatesByFile.merge(loaded.templatesByFile);
@@ -234,7 +236,7 @@ void Loader::Fill(const Unfilled& job) {
     }
 }
 
-void Loader::Check(const Unfilled& job) {
+void Loader::Check(const Unfilled& job) const {
     const Instance instance = Instance::Of(*job.object);
     try {
         for (Instance level = instance; level; level = level.Base()) {
@@ -243,7 +245,11 @@ void Loader::Check(const Unfilled& job) {
             }
         }
     } catch (const InvalidField& error) {
-        throw DataError(PlaceOf(error, job.layers, *job.typeNode).GetPlace(),
+        // Blamed on another object of this load: report the place of that object's field.
+        const auto owner = std::ranges::find_if(
+            unfilled, [&error](const Unfilled& other) { return error.owner && other.object == error.owner; });
+        const Unfilled& blamed = owner == unfilled.end() ? job : *owner;
+        throw DataError(PlaceOf(error, blamed.layers, *blamed.typeNode).GetPlace(),
                         fmt::format("{}: {}", error.field, error.what()));
     } catch (const std::exception& error) {
         const DataNode& node = job.layers.empty() ? *job.typeNode : *job.layers.back().fields;

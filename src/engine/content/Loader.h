@@ -58,7 +58,7 @@ private:
     Ref<SceneObject> LoadTemplate(const std::string& file);
     void AddComponents(ObjectPlan& plan);
     void Fill(const Unfilled& job);
-    static void Check(const Unfilled& job);
+    void Check(const Unfilled& job) const;
 
     ContentFiles& files;
     Library& library;

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class Copier;
+class Object;
 class Reader;
 struct TypeInfo;
 
@@ -118,13 +119,19 @@ struct Instance {
 };
 
 /// Thrown by a type's Check to blame one field, or one item of it, so that the report has the right line.
+/// The field may belong to something that the checked object refers to, loaded with it: a check that weighs
+/// two components against each other blames the one whose field is wrong.
 class InvalidField : public std::runtime_error {
 public:
     InvalidField(std::string field, const std::string& problem, int item = -1)
         : std::runtime_error(problem), field(std::move(field)), item(item) {}
+    InvalidField(const Object& owner, std::string field, const std::string& problem, int item = -1)
+        : std::runtime_error(problem), field(std::move(field)), item(item), owner(&owner) {}
 
     std::string field;
     int item;
+    /// Whose field it is; none for the checked object's own.
+    const Object* owner = nullptr;
 };
 
 }  // namespace Engine

@@ -102,6 +102,13 @@ struct Lamp : Component {
         type.Field("onDim", &Lamp::onDim);
         type.Operation("SetWatts", &Lamp::SetWatts);
         type.Operation("Link", &Lamp::Link);
+        type.Check(&Lamp::Check);
+    }
+
+    void Check() const {
+        if (paint && paint->layers > 9) {
+            throw InvalidField(*paint, "layers", "too many for a lamp");
+        }
     }
 
     void SetWatts(int value) { watts = value; }
@@ -298,6 +305,7 @@ TEST_F(ContentTest, FindsResourcesByNameAndByType) {
 TEST_F(ContentTest, ReportsEachMistakeWithFileLineAndName) {
     game.Write("assets/red.yaml", "Paint: {}");
     game.Write("assets/thin.yaml", "Paint:\n  color: '#FFFFFF'\n  layers: -1");
+    game.Write("assets/thick.yaml", "Paint:\n  color: '#FFFFFF'\n  layers: 12");
     game.Write("assets/loop.yaml", "{from: loop, Paint: {}}");
     const struct {
         std::string_view line3, expected;
@@ -314,6 +322,7 @@ TEST_F(ContentTest, ReportsEachMistakeWithFileLineAndName) {
         {"components: [{Lamp: {paint: ../x}}]", ":3: paint: there is no asset '../x'"},
         {"components: [{Lamp: {picture: red}}]", ":3: picture: 'red' is a Paint, not a Picture"},
         {"components: [{Lamp: {paint: thin}}]", "assets/thin.yaml:3: layers: must not be negative"},
+        {"components: [{Lamp: {paint: thick}}]", "assets/thick.yaml:3: layers: too many for a lamp"},
         {"components: [{Lamp: {paint: loop}}]",
          "assets/loop.yaml:1: from: the asset 'loop' is made from itself"},
         {"components: [{Lamp: {paint: {Paint: {coats: [Lamp]}}}}]", ":3: Lamp is not a kind of"},
