@@ -31,6 +31,7 @@ public:
     void SetBoxOnSlot(Engine::Ref<Box> box);
     Engine::Vector2Int SlotIndex() const { return slotIndex; }
     Carrowind::BoardSlotType BoardSlotType() const { return boardSlotType; }
+    bool IsRemoved() const { return isRemoved; }
 
     /// For a board laid out in code: the slot's place and its presets, stage by stage. Called before the slot
     /// wakes, in place of authoring them.

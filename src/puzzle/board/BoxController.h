@@ -45,6 +45,9 @@ public:
     Counts& Storage() { return storage; }
     const ColorList& ColorInStage() const { return roundRobinColor; }
     const ColorList& FragileColors() const { return *fragileInitColor; }
+    const Counts& InitWeight() const { return initWeight; }
+    const std::vector<BoxStage>& BoxStages() const { return boxStages; }
+    Engine::Ref<GoalDictSO> GoalDict() const { return goalDict; }
 
 private:
     /// A pending fragile colour, at random: made, and taken off the list.

@@ -46,6 +46,8 @@ public:
     GoalList Goals() const;
     const GoalList& UpperGoals() const { return upperGoals; }
     const GoalList& LowerGoals() const { return lowerGoals; }
+    const std::vector<GoalStage>& GoalStages() const { return goalStages; }
+    Engine::Ref<GoalDictSO> GoalDict() const { return goalDict; }
     /// Shared with the box controller, which takes out each colour as it makes the box.
     std::shared_ptr<ColorList> FragileColor() const { return fragileColor; }
     bool EnableMoveToGoal() const { return upperEnableMoveToGoal || lowerEnableMoveToGoal; }

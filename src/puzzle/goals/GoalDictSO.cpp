@@ -24,4 +24,9 @@ Ref<GoalSO> GoalDictSO::operator[](ColorType color) const {
     return *found;
 }
 
+bool GoalDictSO::Has(ColorType color) const {
+    return std::ranges::any_of(
+        goals, [color](const Ref<GoalSO>& goal) { return goal && goal->ColorType() == color; });
+}
+
 }  // namespace Carrowind

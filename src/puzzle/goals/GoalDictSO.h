@@ -17,6 +17,8 @@ public:
 
     /// The first look of that colour. Without one it logs "Invalid color" and gives none.
     Engine::Ref<GoalSO> operator[](ColorType color) const;
+    /// Whether a look of that colour is among the looks; quietly.
+    bool Has(ColorType color) const;
 
 private:
     std::string folderPath;  ///< Where the looks were gathered from; no game code reads it.

@@ -1,10 +1,13 @@
 #include "puzzle/level/Board.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "core/events/GameEventHandler.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/content/Instantiate.h"
@@ -49,6 +52,8 @@ constexpr float fallSeconds = 0.5f;
 constexpr float rocketCellSeconds = 0.1f;
 constexpr float dynamiteDropHeight = 2;
 constexpr float dynamiteEffectDivisor = 2.5f;
+/// The places of a truck, as the truck template has them.
+constexpr int truckPlaces = 3;
 
 /// Slot spacing puts the middle of the board at the board's origin: (index + 0.5 - count / 2) tiles.
 float Centred(int index, int count, float tile) {
@@ -117,7 +122,142 @@ void Board::Describe(Type<Board>& type) {
     type.Field("rocketPrefab", &Board::rocketPrefab);
     type.Field("bombPrefab", &Board::bombPrefab);
     type.Field("dynamitePrefab", &Board::dynamitePrefab);
-    type.Check(&Board::CheckLayout);
+    type.Check(&Board::CheckLevel);
+}
+
+void Board::CheckLevel() const {
+    CheckLayout();
+    if (IsDrawn()) {
+        CheckStages();
+    }
+}
+
+bool Board::HasSlot(Vector2Int cell) const {
+    if (!layout.Empty()) {
+        if (cell.x < 0 || cell.x >= layout.Width() || cell.y < 0 || cell.y >= layout.Length()) {
+            return false;
+        }
+        return !layout.StageCells(0)[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)].hole;
+    }
+    const Ref<BoardSlot> slot = grid[cell.x][cell.y];
+    return slot && !slot->IsRemoved();
+}
+
+void Board::CheckStages() const {
+    if (!boxController || !goalController || !tray) {
+        return;
+    }
+    const auto& goalStages = goalController->GoalStages();
+    const auto& boxStages = boxController->BoxStages();
+    const auto& trayStages = tray->TrayStages();
+    const Ref<GoalDictSO> boxLooks = boxController->GoalDict();
+    // A box of a colour without a look cannot be painted, and one without first-fill odds is never counted,
+    // so the tray never deals a coloured drone for it.
+    const auto checkBoxColor = [&](ColorType color, const Object& owner, const std::string& field, int item,
+                                   const std::string& where) {
+        if (boxLooks && !boxLooks->Has(color)) {
+            throw InvalidField(owner, field,
+                               where + " a " + NameOf(color) + " box, but " + NameOf(color) +
+                                   " has no look among the board's looks",
+                               item);
+        }
+        if (!boxController->InitWeight().ContainsKey(color)) {
+            throw InvalidField(
+                owner, field,
+                where + " a " + NameOf(color) + " box, but initWeight gives " + NameOf(color) + " no odds",
+                item);
+        }
+    };
+
+    for (size_t i = 0; i < tray->InitShapes().size(); ++i) {
+        const Ref<GoalSO> look = tray->InitShapes()[i].ColorType;
+        if (look && tray->GoalDict() && !tray->GoalDict()->Has(look->ColorType())) {
+            throw InvalidField(*tray, "initShapes",
+                               "a hand-made shape is " + NameOf(look->ColorType()) +
+                                   ", which has no look among the tray's looks",
+                               static_cast<int>(i));
+        }
+    }
+
+    for (size_t stage = 0; stage < goalStages.size(); ++stage) {
+        const std::string name = "stage " + std::to_string(stage + 1);
+        const int item = static_cast<int>(stage);
+        if (stage >= boxStages.size()) {
+            throw InvalidField(*boxController, "boxStages", name + " has trucks but no box colours");
+        }
+        if (stage >= trayStages.size()) {
+            throw InvalidField(*tray, "trayStages", name + " has trucks but no shapes to deal");
+        }
+        if (trayStages[stage].Shapes.empty()) {
+            throw InvalidField(*tray, "trayStages", name + " has no shapes to deal", item);
+        }
+
+        std::set<ColorType> made;
+        std::map<ColorType, int> fragileGiven;
+        for (const ColorType color : boxStages[stage].ColorInStage) {
+            checkBoxColor(color, *boxController, "boxStages", item, name + " makes");
+            made.insert(color);
+        }
+        if (static_cast<int>(stage) < layout.StageCount()) {
+            const auto cells = layout.StageCells(static_cast<int>(stage));
+            for (size_t x = 0; x < cells.size(); ++x) {
+                for (size_t y = 0; y < cells[x].size(); ++y) {
+                    const BoardLayout::Cell& cell = cells[x][y];
+                    if (!cell.preset) {
+                        continue;
+                    }
+                    checkBoxColor(
+                        cell.box.ColorType, *this, "layout", -1,
+                        name + " presets at the cell " + std::to_string(x) + "," + std::to_string(y));
+                    made.insert(cell.box.ColorType);
+                    if (cell.box.BoxType == BoxType::FRAGILE) {
+                        ++fragileGiven[cell.box.ColorType];
+                    }
+                }
+            }
+        }
+        // After the first stage the trucks themselves order their fragile boxes, so only the first stage can
+        // run short of them.
+        if (stage == 0) {
+            for (const ColorType color : boxController->FragileColors()) {
+                checkBoxColor(color, *boxController, "fragileInitColor", -1, "fragileInitColor asks for");
+                ++fragileGiven[color];
+            }
+        }
+
+        std::map<ColorType, int> fragileNeeded;
+        for (const auto* lane : {&goalStages[stage].UpperGoalInfos, &goalStages[stage].LowerGoalInfos}) {
+            for (const GoalInfo& truck : *lane) {
+                const std::string color = NameOf(truck.ColorType);
+                if (goalController->GoalDict() && !goalController->GoalDict()->Has(truck.ColorType)) {
+                    throw InvalidField(*goalController, "goalStages",
+                                       name + " has a " + color + " truck, but " + color +
+                                           " has no look among the lanes' looks",
+                                       item);
+                }
+                // A truck whose every place is fragile is served by fragile boxes alone, counted below.
+                if (truck.FragileNeeded < truckPlaces && !made.contains(truck.ColorType)) {
+                    throw InvalidField(*goalController, "goalStages",
+                                       name + " has a " + color + " truck, but the stage makes no " + color +
+                                           " boxes: add " + color + " to its colorInStage or preset one",
+                                       item);
+                }
+                fragileNeeded[truck.ColorType] += truck.FragileNeeded;
+            }
+        }
+        if (stage != 0) {
+            continue;
+        }
+        for (const auto& [color, needed] : fragileNeeded) {
+            if (fragileGiven[color] < needed) {
+                throw InvalidField(*goalController, "goalStages",
+                                   name + "'s " + NameOf(color) + " trucks need " + std::to_string(needed) +
+                                       " fragile boxes, but only " + std::to_string(fragileGiven[color]) +
+                                       " are preset or in fragileInitColor",
+                                   item);
+            }
+        }
+    }
 }
 
 void Board::CheckLayout() const {
@@ -125,23 +265,23 @@ void Board::CheckLayout() const {
         return;
     }
     if (!layout.slotPrefab || !layout.spawnPointPrefab) {
-        throw InvalidField("layout", "needs a slotPrefab and a spawnPointPrefab");
+        throw InvalidField(*this, "layout", "needs a slotPrefab and a spawnPointPrefab");
     }
     for (int stage = 0; stage < layout.StageCount(); ++stage) {
         const auto& rows = layout.stages[static_cast<size_t>(stage)];
         if (static_cast<int>(rows.size()) > layout.Length()) {
-            throw InvalidField("layout", "a later stage draws more rows than the first");
+            throw InvalidField(*this, "layout", "a later stage draws more rows than the first");
         }
         for (const std::string& row : rows) {
             const std::vector<std::string> cells = BoardLayout::SplitRow(row);
             if (static_cast<int>(cells.size()) != layout.Width()) {
-                throw InvalidField("layout", "the row '" + row + "' is not as wide as the first");
+                throw InvalidField(*this, "layout", "the row '" + row + "' is not as wide as the first");
             }
             for (const std::string& cell : cells) {
                 try {
                     BoardLayout::ReadCell(cell);
                 } catch (const std::invalid_argument& error) {
-                    throw InvalidField("layout", error.what());
+                    throw InvalidField(*this, "layout", error.what());
                 }
             }
         }
@@ -157,7 +297,7 @@ void Board::CheckLayout() const {
                 const BoardLayout::Cell& cell = later[static_cast<size_t>(x)][static_cast<size_t>(y)];
                 if ((cell.hole || cell.preset) &&
                     cell.hole != first[static_cast<size_t>(x)][static_cast<size_t>(y)].hole) {
-                    throw InvalidField("layout",
+                    throw InvalidField(*this, "layout",
                                        "stage " + std::to_string(stage + 1) + " draws the cell " +
                                            std::to_string(x) + "," + std::to_string(y) +
                                            (cell.hole ? " as a hole, where the first stage has a slot"

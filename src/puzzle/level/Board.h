@@ -53,6 +53,13 @@ public:
 
     /// The slots, [x][y]: x across the columns, y along a column from the front.
     const DroneGroup::Grid& Grid() const { return grid; }
+    /// Whether the board, as drawn or as authored, has a slot at the cell; also before it wakes.
+    bool HasSlot(Engine::Vector2Int cell) const;
+    /// Refuses a drawn level that cannot be played: its board, and each stage's colours, trucks and shapes
+    /// weighed against each other. Throws an InvalidField that blames the component whose field is wrong.
+    void CheckLevel() const;
+    /// Whether the level draws its board as rows, and so can be weighed before it wakes.
+    bool IsDrawn() const { return !layout.Empty(); }
     const std::vector<Column>& Columns() const { return columns; }
     Engine::Vector3 TileSize() const { return tileSize; }
     int Width() const { return width; }
@@ -69,6 +76,7 @@ protected:
 
 private:
     void CheckLayout() const;
+    void CheckStages() const;
     /// Builds the slots, grid and columns that the layout draws, when it draws any.
     void BuildFromLayout();
     void Subscribe(bool on);

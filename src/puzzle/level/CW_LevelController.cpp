@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/events/GameEventHandler.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -19,8 +21,11 @@
 #include "puzzle/analytics/GA_LevelData.h"
 #include "puzzle/board/BoardSlot.h"
 #include "puzzle/board/Box.h"
+#include "puzzle/board/BoxController.h"
 #include "puzzle/drones/DroneGroup.h"
+#include "puzzle/goals/GoalController.h"
 #include "puzzle/level/Board.h"
+#include "puzzle/tray/Tray.h"
 #include "puzzle/ui/UIManager.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/audio/SoundManager.h"
@@ -62,6 +67,29 @@ void CW_LevelController::Describe(Type<CW_LevelController>& type) {
     type.Field("board", &CW_LevelController::board);
     type.Field("maxStage", &CW_LevelController::maxStage);
     type.Field("enableDrag", &CW_LevelController::enableDrag);
+    type.Check(&CW_LevelController::CheckStages);
+}
+
+void CW_LevelController::CheckStages() const {
+    if (!board) {
+        return;
+    }
+    // The board's own mistakes are told first: stages are counted only on a board that can be read.
+    board->CheckLevel();
+    if (!board->IsDrawn() || !board->GetBoxController() || !board->GetGoalController() || !board->GetTray()) {
+        return;
+    }
+    const std::pair<const char*, size_t> given[] = {
+        {"goalStages gives trucks", board->GetGoalController()->GoalStages().size()},
+        {"boxStages gives box colours", board->GetBoxController()->BoxStages().size()},
+        {"trayStages gives shapes", board->GetTray()->TrayStages().size()},
+    };
+    for (const auto& [what, count] : given) {
+        if (static_cast<size_t>(maxStage) > count) {
+            throw InvalidField("maxStage", fmt::format("the level has {} stages, but {} for only {}",
+                                                       maxStage, what, count));
+        }
+    }
 }
 
 int CW_LevelController::Stage2Reward() {

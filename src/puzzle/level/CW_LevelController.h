@@ -27,6 +27,8 @@ public:
     static constexpr int WinReward = levelWinReward;
 
     static void Describe(Engine::Type<CW_LevelController>& type);
+    /// Refuses a level that plays more stages than its trucks, colours or shapes are given for.
+    void CheckStages() const;
 
     /// A uniform draw from 2 to 5.
     static int Stage2Reward();

@@ -61,6 +61,9 @@ public:
     int CurrentTrayStage() const { return currentTrayStage; }
     const std::vector<ColorType>& RoundRobinColor() const { return roundRobinColor; }
     const std::vector<Engine::Ref<Engine::Transform>>& Anchors() const { return anchors; }
+    const std::vector<TrayStage>& TrayStages() const { return trayStages; }
+    const std::vector<Shape>& InitShapes() const { return initShapes; }
+    Engine::Ref<GoalDictSO> GoalDict() const { return goalDictSO; }
 
 protected:
     void OnWake() override;

@@ -1,6 +1,7 @@
 #include "puzzle/tutorials/ControlFTUE.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/base/Log.h"
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Wait.h"
@@ -14,6 +15,7 @@
 #include "puzzle/drones/DroneGroup.h"
 #include "puzzle/level/Board.h"
 #include "puzzle/level/CW_LevelController.h"
+#include "puzzle/tray/Tray.h"
 #include "puzzle/tutorials/FTUETextBox.h"
 
 using namespace Engine;
@@ -43,6 +45,38 @@ void ControlFTUE::Describe(Type<ControlFTUE>& type) {
     type.Field("forcedCoordinateList", &ControlFTUE::forcedCoordinateList);
     type.Field("handContainer", &ControlFTUE::handContainer);
     type.Field("textBoxes", &ControlFTUE::textBoxes);
+    type.Check(&ControlFTUE::CheckTarget);
+}
+
+void ControlFTUE::CheckTarget() const {
+    if (!board) {
+        return;
+    }
+    const auto where = [](Vector2Int cell) { return fmt::format("{},{}", cell.x, cell.y); };
+    for (size_t i = 0; i < forcedCoordinateList.size(); ++i) {
+        if (!board->HasSlot(forcedCoordinateList[i])) {
+            throw InvalidField("forcedCoordinateList",
+                               "the lesson asks for a drop on " + where(forcedCoordinateList[i]) +
+                                   ", which is not a slot of the board",
+                               static_cast<int>(i));
+        }
+    }
+    for (size_t i = 0; i < highlightTiles.size(); ++i) {
+        for (const Vector2Int& cell : highlightTiles[i].HighlightCoordinate) {
+            if (!board->HasSlot(cell)) {
+                throw InvalidField("highlightTiles",
+                                   "the lesson lights " + where(cell) + ", which is not a slot of the board",
+                                   static_cast<int>(i));
+            }
+        }
+    }
+    const Ref<Tray> tray = board->GetTray();
+    if (tray && (forcedDroneIndex < 0 || forcedDroneIndex >= static_cast<int>(tray->Anchors().size()))) {
+        throw InvalidField("forcedDroneIndex",
+                           fmt::format("the tray deals {} shapes at a time, so the lesson "
+                                       "cannot force shape {}",
+                                       tray->Anchors().size(), forcedDroneIndex));
+    }
 }
 
 void ControlFTUE::OnWake() {

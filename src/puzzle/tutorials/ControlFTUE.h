@@ -27,6 +27,9 @@ class DroneGroup;
 class ControlFTUE : public BaseFTUE {
 public:
     static void Describe(Engine::Type<ControlFTUE>& type);
+    /// Refuses a lesson whose target or lit cells are not slots of its board, or whose forced shape is not
+    /// one the tray can deal.
+    void CheckTarget() const;
 
     void Init() override;
     void PassFTUE(const Engine::Payload& parameters) override;

@@ -115,12 +115,15 @@ protected:
     }
 
     /// Spawns a level of `stages` stages on that board, every later stage refilled by the generator.
-    void SpawnStages(const std::vector<std::string>& rows, int stages) {
+    /// `tray` gives more Tray fields, ending in ", ": a level of more stages than the tray has pools for
+    /// needs its own.
+    void SpawnStages(const std::vector<std::string>& rows, int stages, const std::string& tray = "") {
         // Boards larger than the game's hold more boxes of a colour than it allows.
         Level drawn{.boards = {rows},
                     .shapes = std::string(pairAndSingles),
                     .maxStage = stages,
-                    .boxController = "maxBoxPerColor: 40, "};
+                    .boxController = "maxBoxPerColor: 40, ",
+                    .tray = tray};
         drawn.boards.resize(static_cast<size_t>(stages));
         drawn.colors.assign(static_cast<size_t>(stages), "[Red, Blue]");
         drawn.trucks.assign(static_cast<size_t>(stages), std::string(redAndBlueTrucks));
@@ -271,6 +274,103 @@ TEST_F(BoardTest, ALayoutWithAMistakeIsRefusedWithWhereItIs) {
     EXPECT_EQ(Cell(1, 1), nullptr);
 }
 
+TEST_F(BoardTest, ALevelThatCannotWorkIsRefusedWithWhereAndWhy) {
+    // A level of one stage that works: a red truck, and a blue one with a fragile place for the blue fragile
+    // box at the front. Each case changes one part of it.
+    struct Parts {
+        const char* maxStage = "1";
+        const char* board = R"([[". .", "R b"]])";
+        const char* boxController = "boxStages: [{colorInStage: [Red, Blue]}]";
+        const char* lanes =
+            "goalStages: [{upperGoalInfos: [{colorType: Red}], lowerGoalInfos: [{colorType: Blue, "
+            "fragileNeeded: 1}]}]";
+        const char* tray = "initShapes: []";
+        const char* lessons = "[]";
+    };
+    game.Write("assets/looks/few.yaml", "GoalDictSO: {goals: [looks/red, looks/blue]}");
+    const struct {
+        Parts parts;
+        const char* refusal;  ///< Empty for a level that loads.
+    } cases[] = {
+        {{}, ""},
+        {{.boxController = "goalDict: looks/few, boxStages: [{colorInStage: [Red, Blue, Green]}]"},
+         ":7: boxStages: stage 1 makes a Green box, but Green has no look among the board's looks"},
+        {{.boxController = "initWeight: {Red: 4, Blue: 4}, boxStages: [{colorInStage: [Red, Blue, Green]}]"},
+         ":7: boxStages: stage 1 makes a Green box, but initWeight gives Green no odds"},
+        {{.board = R"([[". .", "R G"]])",
+          .boxController = "goalDict: looks/few, boxStages: [{colorInStage: [Red, Blue]}]"},
+         ":6: layout: stage 1 presets at the cell 1,0 a Green box, but Green has no look"},
+        {{.boxController = "goalDict: looks/few, fragileInitColor: [Green], boxStages: [{colorInStage: [Red, "
+                           "Blue]}]"},
+         ":7: fragileInitColor: fragileInitColor asks for a Green box, but Green has no look"},
+        {{.lanes =
+              "goalStages: [{upperGoalInfos: [{colorType: Red}], lowerGoalInfos: [{colorType: Green}]}]"},
+         ":10: goalStages: stage 1 has a Green truck, but the stage makes no Green boxes"},
+        {{.board = R"([[". .", "R G"]])",
+          .lanes = "goalDict: looks/few, goalStages: [{upperGoalInfos: [{colorType: Green}]}]"},
+         ":10: goalStages: stage 1 has a Green truck, but Green has no look among the lanes' looks"},
+        {{.lanes = "goalStages: [{upperGoalInfos: [{colorType: Blue, fragileNeeded: 2}]}]"},
+         ":10: goalStages: stage 1's Blue trucks need 2 fragile boxes, but only 1 are preset or in "
+         "fragileInitColor"},
+        {{.boxController = "fragileInitColor: [Blue], boxStages: [{colorInStage: [Red, Blue]}]",
+          .lanes = "goalStages: [{upperGoalInfos: [{colorType: Blue, fragileNeeded: 2}]}]"},
+         ""},
+        {{.tray = "trayStages: [{shapes: []}]"}, ":12: trayStages: stage 1 has no shapes to deal"},
+        {{.tray = "goalDictSO: looks/few, initShapes: [{localIndexes: [[0, 0]], colorType: looks/green}]"},
+         ":12: initShapes: a hand-made shape is Green, which has no look among the tray's looks"},
+        {{.maxStage = "2"}, ":2: maxStage: the level has 2 stages, but goalStages gives trucks for only 1"},
+        {{.maxStage = "2",
+          .lanes =
+              "goalStages: [{upperGoalInfos: [{colorType: Red}]}, {upperGoalInfos: [{colorType: Red}]}]"},
+         ":7: boxStages: stage 2 has trucks but no box colours"},
+        {{.board = R"([["- .", "R b"]])",
+          .lessons = "[{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
+                     "levelController: .., forcedCoordinateList: [[0, 0]], highlightTiles: "
+                     "[{highlightCoordinate: [[0, 0], [1, 1]]}]}]}]"},
+         ""},
+        {{.board = R"([["- .", "R b"]])",
+          .lessons = "[{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
+                     "levelController: .., forcedCoordinateList: [[0, 1]]}]}]"},
+         ":13: forcedCoordinateList: the lesson asks for a drop on 0,1, which is not a slot of the board"},
+        {{.lessons = "[{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
+                     "levelController: .., forcedCoordinateList: [[0, 0]], highlightTiles: "
+                     "[{highlightCoordinate: [[0, 0], [2, 0]]}]}]}]"},
+         ":13: highlightTiles: the lesson lights 2,0, which is not a slot of the board"},
+        {{.lessons = "[{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
+                     "levelController: .., forcedDroneIndex: 3, forcedCoordinateList: [[0, 0]]}]}]"},
+         ":13: forcedDroneIndex: the tray deals 3 shapes at a time, so the lesson cannot force shape 3"},
+    };
+    int number = 0;
+    for (const auto& [parts, refusal] : cases) {
+        const std::string name = fmt::format("levels/checked-{}", ++number);
+        game.Write("templates/" + name + ".yaml",
+                   fmt::format(R"(from: levels/level
+components: [CW_LevelController: {{maxStage: {}}}]
+overrides:
+  Board:
+    components:
+      - Board: {{layout: {{stages: {}}}}}
+      - BoxController: {{{}}}
+  Lanes:
+    components:
+      - GoalController: {{{}}}
+  Tray:
+    components: [Tray: {{{}}}]
+children: {}
+)",
+                               parts.maxStage, parts.board, parts.boxController, parts.lanes, parts.tray,
+                               parts.lessons));
+        const std::string spawn = fmt::format("{{from: {}}}", name);
+        if (std::string_view(refusal).empty()) {
+            EXPECT_NO_THROW(game.Spawn(spawn)) << name;
+        } else {
+            EXPECT_THAT([&] { game.Spawn(spawn); },
+                        testing::ThrowsMessage<std::exception>(testing::HasSubstr(name + ".yaml" + refusal)))
+                << name;
+        }
+    }
+}
+
 TEST_P(BombTest, AfterTheFirstStageBombsEmptyTheirBlocksAndTheRefillWaitsForTheDrawnCount) {
     const BombCase& test = GetParam();
     SpawnStages(test.rows, 2);
@@ -388,7 +488,8 @@ TEST_F(BoardTest, RocketsFlyOverTheCellsThatTheyClear) {
 }
 
 TEST_F(BoardTest, AThirdStageChangeClearsNothingAndRefillsAfterHalfASecond) {
-    SpawnStages({". . .", ". . .", ". . ."}, 4);
+    const std::string pool = "{shapes: [{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0], [1, 0]]}]}";
+    SpawnStages({". . .", ". . .", ". . ."}, 4, fmt::format("trayStages: [{0}, {0}, {0}, {0}], ", pool));
     PlayThroughStage();
     PlayThroughStage();
     ASSERT_TRUE(IsFull());

@@ -99,9 +99,9 @@ void LevelFixture::SpawnLevel(const Level& drawn) {
               - Board: {{layout: {{stages: [{}]}}}}
               - BoxController: {{{}boxStages: [{}]}}
           Lanes: {{components: [GoalController: {{goalStages: [{}]}}]}}
-          Tray: {{components: [Tray: {{initShapes: {}}}]}})",
+          Tray: {{components: [Tray: {{{}initShapes: {}}}]}})",
         drawn.maxStage, fmt::join(boards, ", "), drawn.boxController, fmt::join(colors, ", "),
-        fmt::join(trucks, ", "), drawn.shapes));
+        fmt::join(trucks, ", "), drawn.tray, drawn.shapes));
     controller = level->GetComponent<CW_LevelController>();
     board = controller->GetBoard();
     game.Wait(1.6f);

@@ -29,6 +29,7 @@ protected:
         std::string shapes = "[]";                     ///< The first shapes dealt, in place order.
         int maxStage = 1;
         std::string boxController;  ///< More BoxController fields, ending in ", ".
+        std::string tray;           ///< More Tray fields, ending in ", ".
     };
 
     LevelFixture();

@@ -23,8 +23,7 @@ using Quenloft::Events::GameEventHandler;
 
 namespace {
 
-/// The first level's lesson: the first shape, two wide, must go onto the two red boxes at the front left. The
-/// list of boxes to light also names a place without a slot, which is passed over.
+/// The first level's lesson: the first shape, two wide, must go onto the two red boxes at the front left.
 class ControlFTUETest : public TutorialFixture {
 protected:
     ControlFTUETest() {
@@ -33,7 +32,7 @@ protected:
                .lessons = {
                    "{name: Lesson, from: tutorials/control, components: [ControlFTUE: {board: ../Board, "
                    "levelController: .., forcedCoordinateList: [[0, 0]], highlightTiles: "
-                   "[{highlightCoordinate: [[0, 0], [1, 0], [3, 1]]}]}]}"}});
+                   "[{highlightCoordinate: [[0, 0], [1, 0]]}]}]}"}});
         lesson = Lesson<ControlFTUE>();
     }
 
