@@ -252,8 +252,8 @@ void Board::CheckStages() const {
             if (fragileGiven[color] < needed) {
                 throw InvalidField(*goalController, "goalStages",
                                    name + "'s " + NameOf(color) + " trucks need " + std::to_string(needed) +
-                                       " fragile boxes, but only " + std::to_string(fragileGiven[color]) +
-                                       " are preset or in fragileInitColor",
+                                       " fragile boxes, but the presets and fragileInitColor give only " +
+                                       std::to_string(fragileGiven[color]),
                                    item);
             }
         }

@@ -310,8 +310,8 @@ TEST_F(BoardTest, ALevelThatCannotWorkIsRefusedWithWhereAndWhy) {
           .lanes = "goalDict: looks/few, goalStages: [{upperGoalInfos: [{colorType: Green}]}]"},
          ":10: goalStages: stage 1 has a Green truck, but Green has no look among the lanes' looks"},
         {{.lanes = "goalStages: [{upperGoalInfos: [{colorType: Blue, fragileNeeded: 2}]}]"},
-         ":10: goalStages: stage 1's Blue trucks need 2 fragile boxes, but only 1 are preset or in "
-         "fragileInitColor"},
+         ":10: goalStages: stage 1's Blue trucks need 2 fragile boxes, but the presets and fragileInitColor "
+         "give only 1"},
         {{.boxController = "fragileInitColor: [Blue], boxStages: [{colorInStage: [Red, Blue]}]",
           .lanes = "goalStages: [{upperGoalInfos: [{colorType: Blue, fragileNeeded: 2}]}]"},
          ""},
