@@ -246,8 +246,9 @@ void Loader::Check(const Unfilled& job) const {
         }
     } catch (const InvalidField& error) {
         // Blamed on another object of this load: report the place of that object's field.
-        const auto owner = std::ranges::find_if(
-            unfilled, [&error](const Unfilled& other) { return error.owner && other.object == error.owner; });
+        const auto owner = std::ranges::find_if(unfilled, [&error](const Unfilled& other) {
+            return error.owner && other.object->Id() == *error.owner;
+        });
         const Unfilled& blamed = owner == unfilled.end() ? job : *owner;
         throw DataError(PlaceOf(error, blamed.layers, *blamed.typeNode).GetPlace(),
                         fmt::format("{}: {}", error.field, error.what()));

@@ -7,6 +7,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/object/EventList.h"
+#include "engine/object/Object.h"
 
 namespace Engine {
 
@@ -91,5 +92,8 @@ void Binding::Call(std::span<const Value> eventArguments) const {
                                      passesEventArguments ? eventArguments : std::span(arguments));
     }
 }
+
+InvalidField::InvalidField(const Object& owner, std::string field, const std::string& problem, int item)
+    : std::runtime_error(problem), field(std::move(field)), item(item), owner(owner.Id()) {}
 
 }  // namespace Engine

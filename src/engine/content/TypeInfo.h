@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,13 +126,12 @@ class InvalidField : public std::runtime_error {
 public:
     InvalidField(std::string field, const std::string& problem, int item = -1)
         : std::runtime_error(problem), field(std::move(field)), item(item) {}
-    InvalidField(const Object& owner, std::string field, const std::string& problem, int item = -1)
-        : std::runtime_error(problem), field(std::move(field)), item(item), owner(&owner) {}
+    InvalidField(const Object& owner, std::string field, const std::string& problem, int item = -1);
 
     std::string field;
     int item;
     /// Whose field it is; none for the checked object's own.
-    const Object* owner = nullptr;
+    std::optional<ObjectId> owner;
 };
 
 }  // namespace Engine
