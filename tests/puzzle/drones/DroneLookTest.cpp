@@ -87,12 +87,13 @@ TEST_F(DroneLookTest, NormalAndColouredShapesShowTheirColoursAndLeaveTheBoxesVis
     EXPECT_LE(stats.triangles, 9000) << stats.triangles;
     EXPECT_LE(stats.drawCalls, 20) << stats.drawCalls;
 
-    // Beside the emblem a coloured drone's plate shows its colour as it is, and a normal drone is white.
+    // At a corner of its plate, clear of the emblem, a coloured drone's plate shows its colour as it is, and
+    // a normal drone is white.
     const auto shown = [&](size_t drone, Vector3 offset) {
         const Vector3 at = row->Drones()[drone].Drone->GetTransform()->Position() + offset;
         return Vector2Int(Camera::Main()->WorldToScreenPoint(at));
     };
-    const Vector3 plate(0.115f, 0.252f, 0);
+    const Vector3 plate(0.13f, 0.263f, -0.13f);
     EXPECT_TRUE(Shows(picture, shown(0, plate), "#E8453C", 8));
     EXPECT_TRUE(Shows(picture, shown(2, plate), "#2F6FE4", 8));
     EXPECT_TRUE(Shows(picture, shown(1, plate), "#F6F7FB", 8));
