@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Random.h"
+#include "journeys/support/Steps.h"
 #include "playtest/Hand.h"
 #include "playtest/Invariants.h"
 #include "playtest/LevelView.h"
@@ -20,17 +21,7 @@ namespace {
 /// Whole levels of the real game, played with the pointer.
 class LevelJourneyTest : public testing::Test {
 protected:
-    std::vector<Json> Run(const std::string& steps) {
-        std::istringstream script(steps);
-        std::stringstream output;
-        RunScript(driver, script, output);
-
-        std::vector<Json> results;
-        for (std::string line; std::getline(output, line);) {
-            results.push_back(Json::parse(line));
-        }
-        return results;
-    }
+    std::vector<Json> Run(const std::string& steps) { return RunSteps(driver, steps); }
 
     Json State() { return Run("state").at(0); }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "host/system/CommandLine.h"
 #include "journeys/support/Program.h"
+#include "journeys/support/Steps.h"
 #include "playtest/Invariants.h"
 #include "playtest/LevelView.h"
 #include "playtest/Report.h"
@@ -31,17 +32,7 @@ namespace {
 /// The real game, from its launch.
 class LevelPlayTest : public testing::Test {
 protected:
-    std::vector<Json> Run(const std::string& steps) {
-        std::istringstream script(steps);
-        std::stringstream output;
-        RunScript(driver, script, output);
-
-        std::vector<Json> results;
-        for (std::string line; std::getline(output, line);) {
-            results.push_back(Json::parse(line));
-        }
-        return results;
-    }
+    std::vector<Json> Run(const std::string& steps) { return RunSteps(driver, steps); }
 
     Json State() { return Run("state").at(0); }
 

@@ -7,6 +7,7 @@
 #include "engine/routines/Time.h"
 #include "engine/storage/Preferences.h"
 #include "journeys/support/Program.h"
+#include "journeys/support/Steps.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
 #include "shell/analytics/AnalyticsManager.h"
@@ -23,17 +24,7 @@ namespace {
 /// The fixture scene, between side bars 100 pixels wide.
 class PlaytestTest : public testing::Test {
 protected:
-    std::vector<Json> Run(const std::string& steps) {
-        std::istringstream script(steps);
-        std::stringstream output;
-        RunScript(driver, script, output);
-
-        std::vector<Json> results;
-        for (std::string line; std::getline(output, line);) {
-            results.push_back(Json::parse(line));
-        }
-        return results;
-    }
+    std::vector<Json> Run(const std::string& steps) { return RunSteps(driver, steps); }
 
     /// The values of one key in what the steps print.
     std::vector<std::string> Run(const std::string& steps, const char* key) {

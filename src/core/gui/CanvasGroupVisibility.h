@@ -5,7 +5,7 @@
 
 /// Shows and hides a panel by fading its canvas group. Input is switched in the call; the alpha and the
 /// events follow from the next tween update, even for the immediate forms. Without a group it does nothing.
-class CanvasGroupVisibility : public Engine::Component, public VantorGames::IUIVisibilityController {
+class CanvasGroupVisibility : public Engine::Component, public VantorGames::UIVisibilityEvents {
 public:
     static void Describe(Engine::Type<CanvasGroupVisibility>& type);
 
@@ -13,16 +13,6 @@ public:
     void Hide() override { Fade(false, _AnimationTime); }
     void ShowImmediately() override { Fade(true, 0); }
     void HideImmediately() override { Fade(false, 0); }
-
-    SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
-    SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
-    SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
-    SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
-
-    SubscriptionEvent onStartShow;
-    SubscriptionEvent onEndShow;
-    SubscriptionEvent onStartHide;
-    SubscriptionEvent onEndHide;
 
 protected:
     void OnWake() override;

@@ -35,4 +35,18 @@ protected:
     }
 };
 
+/// The four events of showing and hiding, kept by an implementer that raises them itself.
+class UIVisibilityEvents : public IUIVisibilityController {
+public:
+    SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
+    SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
+    SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
+    SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
+
+    SubscriptionEvent onStartShow;
+    SubscriptionEvent onEndShow;
+    SubscriptionEvent onStartHide;
+    SubscriptionEvent onEndHide;
+};
+
 }  // namespace VantorGames

@@ -5,7 +5,7 @@
 
 /// Shows and hides a panel by sliding it, at an even speed, between (0, 0) and a hidden position. A start
 /// event is raised only when it sets off from the other end; the immediate forms raise no event.
-class RectTransformTween : public Engine::Component, public VantorGames::IUIVisibilityController {
+class RectTransformTween : public Engine::Component, public VantorGames::UIVisibilityEvents {
 public:
     static void Describe(Engine::Type<RectTransformTween>& type);
 
@@ -13,16 +13,6 @@ public:
     void Hide() override { SlideTo(hidden); }
     void ShowImmediately() override { JumpTo(shown); }
     void HideImmediately() override { JumpTo(hidden); }
-
-    SubscriptionEvent& GetOnStartShowEvent() override { return onStartShow; }
-    SubscriptionEvent& GetOnEndShowEvent() override { return onEndShow; }
-    SubscriptionEvent& GetOnStartHideEvent() override { return onStartHide; }
-    SubscriptionEvent& GetOnEndHideEvent() override { return onEndHide; }
-
-    SubscriptionEvent onStartShow;
-    SubscriptionEvent onEndShow;
-    SubscriptionEvent onStartHide;
-    SubscriptionEvent onEndHide;
 
 protected:
     void OnWake() override { JumpTo(showByDefault ? shown : hidden); }

@@ -26,9 +26,9 @@ namespace {
 /// back at the next tap.
 class BoardHintFTUETest : public TutorialFixture {
 protected:
-    void SpawnWith(Level spec, std::string_view lesson) {
-        spec.lessons = {std::string(lesson)};
-        Spawn(spec);
+    void SpawnWith(Level drawn, std::string_view lesson) {
+        drawn.lessons = {std::string(lesson)};
+        Spawn(drawn);
     }
 
     Ref<SceneObject> BoxAt(int x, int y) const { return Slot(x, y)->BoxOnSlot()->GetObject(); }

@@ -41,25 +41,25 @@ TutorialFixture::TutorialFixture() {
     game.Step();
 }
 
-void TutorialFixture::Spawn(const Level& spec) {
+void TutorialFixture::Spawn(const Level& drawn) {
     std::string yaml = R"(
 from: levels/level
 overrides:
   Board:
     components:
       - Board: {layout: {stages: [[)" +
-                       spec.rows + R"(]]}}
+                       drawn.rows + R"(]]}}
       - BoxController: {boxStages: [{colorInStage: [)" +
-                       spec.colours + R"(]}]}
+                       drawn.colours + R"(]}]}
   Lanes:
     components:
       - GoalController: {goalStages: [{)" +
-                       spec.goals + R"(}]}
+                       drawn.goals + R"(}]}
   Tray: {components: [Tray: {initShapes: [)" +
-                       spec.shapes + R"(]}]}
+                       drawn.shapes + R"(]}]}
 children:
 )";
-    for (const std::string& lesson : spec.lessons) {
+    for (const std::string& lesson : drawn.lessons) {
         yaml += "  - " + lesson + "\n";
     }
     game.Write("templates/levels/lesson.yaml", yaml);
