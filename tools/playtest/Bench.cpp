@@ -64,6 +64,31 @@ int FullestLevel(const DriverOptions& options) {
     return fullest;
 }
 
+/// Lets the careful bot play the level in front of it to the end, or until that many frames have been timed.
+void PlayOut(Driver& driver, const DriverOptions& options, const std::vector<double>& timed) {
+    BotPlayer bot(driver, BotKind::Careful, options.seed);
+    Turn turn = Turn::Moved;
+    while (turn == Turn::Moved && static_cast<long>(timed.size()) < frameLimit) {
+        turn = bot.MakeMove();
+    }
+    driver.OnFrame(nullptr);
+}
+
+/// The frames of a second launch that plays the level again with nothing drawn: the game's own work, with no
+/// drawing in between to crowd its data out of the processor's caches.
+std::vector<double> UpdatesWithoutDrawing(const DriverOptions& options, int level, int& errors) {
+    Driver driver(options);
+    GoToLevel(driver, level);
+    WaitForPlay(driver);
+
+    std::vector<double> updates;
+    driver.OnFrame([&](double seconds) { updates.push_back(seconds * 1000); });
+    PlayOut(driver, options, updates);
+    driver.Quit();
+    errors += driver.ErrorCount();
+    return updates;
+}
+
 }  // namespace
 
 bool Bench(CommandLine& line, const DriverOptions& options) {
@@ -103,30 +128,26 @@ bool Bench(CommandLine& line, const DriverOptions& options) {
     }
     WaitForPlay(driver);
 
-    std::vector<double> updates;
     std::vector<double> frames;
     int drawCallsMax = 0;
     int trianglesMax = 0;
     driver.OnFrame([&](double seconds) {
         const Clock::time_point start = Clock::now();
         const RenderStats stats = driver.Draw();
-        updates.push_back(seconds * 1000);
         frames.push_back(seconds * 1000 + Milliseconds(Clock::now() - start));
         drawCallsMax = std::max(drawCallsMax, stats.drawCalls);
         trianglesMax = std::max(trianglesMax, stats.triangles);
     });
-    BotPlayer bot(driver, BotKind::Careful, options.seed);
-    Turn turn = Turn::Moved;
-    while (turn == Turn::Moved && static_cast<long>(updates.size()) < frameLimit) {
-        turn = bot.MakeMove();
-    }
-    driver.OnFrame(nullptr);
+    PlayOut(driver, options, frames);
     driver.Quit();
+    int errors = driver.ErrorCount();
+
+    const std::vector<double> updates = UpdatesWithoutDrawing(options, level, errors);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report(std::cout, {{"level", level},
-                       {"frames", updates.size()},
+                       {"frames", frames.size()},
                        {"update_ms_median", Rounded(Percentile(updates, 0.5))},
                        {"update_ms_p99", Rounded(Percentile(updates, 0.99))},
                        {"frame_ms_median", Rounded(Percentile(frames, 0.5))},
@@ -137,7 +158,7 @@ bool Bench(CommandLine& line, const DriverOptions& options) {
                        {"level_load_ms", Rounded(levelLoad)},
                        {"first_level_load_ms", Rounded(firstLevelLoad)},
                        {"peak_rss_mb", usage.ru_maxrss / 1024}});
-    return driver.ErrorCount() == 0;
+    return errors == 0;
 }
 
 }  // namespace Playtest
