@@ -53,6 +53,7 @@ void RegisterVocabulary(Engine::TypeRegistry& types) {
     types.AddEnum<ColorType, SerializeEnumAttribute>();
     types.AddEnum<BoxType, SerializeEnumAttribute>();
     types.AddEnum<BoardSlotType, SerializeEnumAttribute>();
+    types.AddEnum<BoxFlow>();
     types.AddEnum<DroneType, SerializeEnumAttribute>();
     types.AddEnum<PowerUpType, SerializeEnumAttribute>();
 

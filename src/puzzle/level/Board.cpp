@@ -368,10 +368,8 @@ void Board::BuildFromLayout() {
     };
 
     grid = {};
-    columns.clear();
     for (int x = 0; x < width; ++x) {
         CustomList<Ref<BoardSlot>> gridColumn;
-        std::vector<Ref<BoardSlot>> columnSlots;
         for (int y = 0; y < length; ++y) {
             if (cellAt(0, x, y).hole) {
                 gridColumn.Add(nullptr);
@@ -384,15 +382,26 @@ void Board::BuildFromLayout() {
                     stages[static_cast<size_t>(stage)].InitBoxDatas.push_back(cell.box);
                 }
             }
-            const Ref<BoardSlot> slot = makeSlot(layout.slotPrefab, x, y, std::move(stages));
-            gridColumn.Add(slot);
-            columnSlots.push_back(slot);
+            gridColumn.Add(makeSlot(layout.slotPrefab, x, y, std::move(stages)));
         }
         grid.Add(gridColumn);
+    }
+
+    // Each line of cells along the flow is a column, its front where the boxes go and its spawn point one
+    // cell beyond its far end.
+    columns.clear();
+    for (const BoardLayout::Line& line : layout.Lines()) {
+        std::vector<Ref<BoardSlot>> columnSlots;
+        for (const Vector2Int& cell : line.cells) {
+            if (const Ref<BoardSlot> slot = grid[cell.x][cell.y]) {
+                columnSlots.push_back(slot);
+            }
+        }
         // The spawn point queues no presets of its own.
         std::vector<InitBoxDataStage> noPresets(static_cast<size_t>(layout.StageCount()));
-        columns.emplace_back(columnSlots, makeSlot(layout.spawnPointPrefab, x, length, std::move(noPresets)),
-                             boxController, goalDict);
+        columns.emplace_back(
+            columnSlots, makeSlot(layout.spawnPointPrefab, line.spawn.x, line.spawn.y, std::move(noPresets)),
+            boxController, goalDict);
     }
     slotContainer->GetObject()->SetActive(wasActive);
 }

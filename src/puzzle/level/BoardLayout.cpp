@@ -26,6 +26,7 @@ void BoardLayout::Describe(Type<BoardLayout>& type) {
     type.Field("slotPrefab", &BoardLayout::slotPrefab);
     type.Field("spawnPointPrefab", &BoardLayout::spawnPointPrefab);
     type.Field("stages", &BoardLayout::stages);
+    type.Field("flow", &BoardLayout::flow);
 }
 
 std::vector<std::string> BoardLayout::SplitRow(const std::string& row) {
@@ -85,6 +86,29 @@ std::vector<std::vector<BoardLayout::Cell>> BoardLayout::StageCells(int stage) c
         }
     }
     return cells;
+}
+
+std::vector<BoardLayout::Line> BoardLayout::Lines() const {
+    const int width = Width();
+    const int length = Length();
+    const bool across = flow == BoxFlow::Left || flow == BoxFlow::Right;
+    // Down: the front of a column is y = 0, by the tray; Left: x = 0, at the left edge.
+    const bool reversed = flow == BoxFlow::Up || flow == BoxFlow::Right;
+    const int count = across ? length : width;
+    const int along = across ? width : length;
+
+    std::vector<Line> lines(static_cast<size_t>(count));
+    for (int line = 0; line < count; ++line) {
+        const auto place = [&](int step) {
+            const int position = reversed ? along - 1 - step : step;
+            return across ? Vector2Int(position, line) : Vector2Int(line, position);
+        };
+        for (int step = 0; step < along; ++step) {
+            lines[static_cast<size_t>(line)].cells.push_back(place(step));
+        }
+        lines[static_cast<size_t>(line)].spawn = place(along);
+    }
+    return lines;
 }
 
 }  // namespace Carrowind

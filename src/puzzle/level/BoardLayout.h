@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Vector.h"
 #include "engine/object/Ref.h"
 #include "puzzle/board/InitBoxData.h"
 
@@ -15,6 +16,10 @@ class Type;
 namespace Carrowind {
 
 class BoardSlot;
+
+/// Which way a board's boxes close up and move on, as the player sees it: `Down` toward the tray, `Up` toward
+/// the dock, or across. New boxes come in at the other side.
+enum class BoxFlow { Down, Up, Left, Right };
 
 /// A level's board drawn as rows of cells, as the player sees it: the first row is the far one, at the top of
 /// the screen, and the last row is the front, where the tray is. Cells are separated by spaces:
@@ -49,8 +54,17 @@ struct BoardLayout {
     std::vector<std::vector<Cell>> StageCells(int stage) const;
     int StageCount() const { return static_cast<int>(stages.size()); }
 
+    /// One column of the board: its cells front first, holes included, and where its new boxes appear.
+    struct Line {
+        std::vector<Engine::Vector2Int> cells;
+        Engine::Vector2Int spawn;
+    };
+    /// The columns along `flow`, as grid places [x, y].
+    std::vector<Line> Lines() const;
+
     Engine::Ref<BoardSlot> slotPrefab;
-    Engine::Ref<BoardSlot> spawnPointPrefab;       ///< Beyond the far end of each column.
+    Engine::Ref<BoardSlot> spawnPointPrefab;  ///< Beyond the far end of each column.
+    BoxFlow flow = BoxFlow::Down;
     std::vector<std::vector<std::string>> stages;  ///< Each the rows of one stage, far row first.
 };
 

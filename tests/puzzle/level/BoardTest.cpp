@@ -25,6 +25,7 @@ using namespace Carrowind;
 using Quenloft::Events::GameEventHandler;
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -216,6 +217,34 @@ TEST_F(BoardTest, AGrabLoosensEachChainedNeighbourByOneLayerHoweverManyGrabbedBo
     // The chains come off when the boxes are taken, at the top of the lift, before the refill.
     game.Wait(0.6f);
     EXPECT_THAT(Drawn(), ElementsAre("B B B", "B . .", ". B1 B"));
+}
+
+// Whichever way the columns run, a taken box's column closes up toward its front and a new box comes in at
+// the far end: here a yellow one, the only colour the generator has.
+TEST_F(BoardTest, ColumnsCloseUpTheWayTheLayoutFlows) {
+    struct Case {
+        const char* flow;
+        Vector2Int taken;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases{
+        {"Down", {1, 0}, {"R Y G", "B B R", "G G B"}},
+        {"Up", {1, 2}, {"R G G", "B R R", "G Y B"}},
+        {"Left", {0, 1}, {"R B G", "G R Y", "G R B"}},
+        {"Right", {2, 1}, {"R B G", "Y B G", "G R B"}},
+    };
+    for (const Case& test : cases) {
+        SpawnLevel({.boards = {{"R B G", "B G R", "G R B"}},
+                    .colors = {"[Yellow]"},
+                    .trucks = {std::string(redAndBlueTrucks)},
+                    .shapes = std::string(pairAndSingles),
+                    .layout = fmt::format("flow: {}, ", test.flow)});
+        Drop(Shapes()[1], Cell(test.taken.x, test.taken.y));
+        game.Wait(2.5f);
+        EXPECT_THAT(Drawn(), ElementsAreArray(test.after)) << test.flow;
+        Destroy(level);
+        game.Step();
+    }
 }
 
 TEST_F(BoardTest, MalformedGrabsAreReportedAndChangeNothing) {

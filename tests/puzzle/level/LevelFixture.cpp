@@ -96,11 +96,11 @@ void LevelFixture::SpawnLevel(const Level& drawn) {
         overrides:
           Board:
             components:
-              - Board: {{layout: {{stages: [{}]}}}}
+              - Board: {{layout: {{{}stages: [{}]}}}}
               - BoxController: {{{}boxStages: [{}]}}
           Lanes: {{components: [GoalController: {{goalStages: [{}]}}]}}
           Tray: {{components: [Tray: {{{}initShapes: {}}}]}})",
-        drawn.maxStage, fmt::join(boards, ", "), drawn.boxController, fmt::join(colors, ", "),
+        drawn.maxStage, drawn.layout, fmt::join(boards, ", "), drawn.boxController, fmt::join(colors, ", "),
         fmt::join(trucks, ", "), drawn.tray, drawn.shapes));
     controller = level->GetComponent<CW_LevelController>();
     board = controller->GetBoard();

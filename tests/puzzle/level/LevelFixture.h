@@ -30,6 +30,7 @@ protected:
         int maxStage = 1;
         std::string boxController;  ///< More BoxController fields, ending in ", ".
         std::string tray;           ///< More Tray fields, ending in ", ".
+        std::string layout;         ///< More fields of the board's layout, ending in ", ".
     };
 
     LevelFixture();
