@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/events/GameEventHandler.h"
+#include "core/helpers/extensions/PointerExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
@@ -185,7 +186,7 @@ void CW_LevelController::OnStartDrag() {
 
     selectedDroneGroup = group;
     droneGroupOriginPos = group->GetTransform()->Position();
-    mouseOriginPos = camera->ScreenToWorldPoint(Vector3(pointer, 0));
+    mouseOriginPos = PointerAtShapeHeight(camera);
     group->HandleOnStartDrag();
     distanceFromHand = 0;
     tween = Tweens::Between(this, 0.0f, handLead, handLeadSeconds, [this](float value) {
@@ -193,6 +194,12 @@ void CW_LevelController::OnStartDrag() {
             }).SetEase(Ease::Linear);
     GameEventHandler::Invoke(CW_LevelControllerEventCode::OnStartDrag);
     PlaySound(SFX::Tap);
+}
+
+Vector3 CW_LevelController::PointerAtShapeHeight(Ref<Camera> camera) const {
+    // The camera looks down at a slant: a point on the plane of its lens moves less across the board than the
+    // finger seems to, so the shape follows where the finger points at the height that it was picked up at.
+    return ExtensionMethods::ScreenPointOnPlane({Direction::up, -droneGroupOriginPos.y}, camera);
 }
 
 Ref<BoardSlot> CW_LevelController::SlotUnderShape() const {
@@ -210,7 +217,7 @@ void CW_LevelController::OnDrag() {
     if (!selectedDroneGroup || !camera) {
         return;
     }
-    const Vector3 pointer = camera->ScreenToWorldPoint(Vector3(Input::PointerPosition(), 0));
+    const Vector3 pointer = PointerAtShapeHeight(camera);
     const Ref<Transform> transform = selectedDroneGroup->GetTransform();
     transform->SetPosition(
         Vector3(droneGroupOriginPos.x + (pointer.x - mouseOriginPos.x), transform->Position().y,

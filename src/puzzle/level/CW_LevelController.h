@@ -10,6 +10,10 @@
 #include "puzzle/level/WinReward.h"
 #include "shell/levelloop/BaseLevelController.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Carrowind {
 
 class Board;
@@ -63,6 +67,8 @@ private:
     void OnStartDrag();
     void OnDrag();
     void OnEndDrag();
+    /// Where the pointer points on the level plane at the height of the held shape's start.
+    Engine::Vector3 PointerAtShapeHeight(Engine::Ref<Engine::Camera> camera) const;
     /// The board slot under the anchor drone of the dragged shape, looking along the camera.
     Engine::Ref<BoardSlot> SlotUnderShape() const;
     void ClearOutline();

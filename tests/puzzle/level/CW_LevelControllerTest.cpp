@@ -67,9 +67,11 @@ TEST_F(CW_LevelControllerTest, AReleaseWithinTheFirstQuarterSecondStillDropsTheS
     ASSERT_EQ(controller->SelectedDroneGroup(), shape);
 
     // Ahead of where the finger alone would have taken it, but not yet by the full two units.
-    const Ref<Camera> camera = Camera::Main();
-    const float fingerMoved = camera->ScreenToWorldPoint(Vector3(Input::PointerPosition(), 0)).z -
-                              camera->ScreenToWorldPoint(Vector3(pressed, 0)).z;
+    const auto pointedZ = [&start](Vector2 screen) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen);
+        return ray.PointAt((start.y - ray.origin.y) / ray.direction.y).z;
+    };
+    const float fingerMoved = pointedZ(Input::PointerPosition()) - pointedZ(pressed);
     const float lead = shape->GetTransform()->Position().z - start.z - fingerMoved;
     EXPECT_GT(lead, 0);
     EXPECT_LT(lead, 2);
@@ -78,6 +80,22 @@ TEST_F(CW_LevelControllerTest, AReleaseWithinTheFirstQuarterSecondStillDropsTheS
     EXPECT_EQ(controller->SelectedDroneGroup(), nullptr);
     EXPECT_FALSE(Untouched());
     ASSERT_TRUE(shape->Drones().front().Drone->HoldingBox());
+}
+
+// However the finger moves over the slanted view, the shape moves on screen as far and the same way.
+TEST_F(CW_LevelControllerTest, AHeldShapeMovesOnScreenWithThePointer) {
+    SpawnPlain();
+    const Ref<DroneGroup> shape = Shapes()[1];
+    Pick(shape);
+    const Vector2 pointerBefore = Input::PointerPosition();
+    const Vector2 shapeBefore = ScreenOf(shape->GetTransform()->Position());
+    for (const Vector2& move : {Vector2(0, -120), Vector2(80, -60), Vector2(-150, -200)}) {
+        game.MoveTo(pointerBefore + move, 6);
+        game.Step(2);
+        const Vector2 shapeMoved = ScreenOf(shape->GetTransform()->Position()) - shapeBefore;
+        EXPECT_NEAR(shapeMoved.x, move.x, 1) << move.x << "," << move.y;
+        EXPECT_NEAR(shapeMoved.y, move.y, 1) << move.x << "," << move.y;
+    }
 }
 
 // The pair fits on the two reds at the front left; one step right, its second drone meets a chained box.

@@ -178,15 +178,10 @@ void LevelFixture::HoldOver(Ref<BoardSlot> slot) {
     const float height = held->GetTransform()->Position().y;
     const Vector3 wanted = target - forward * ((height - target.y) / -forward.y);
 
-    // The shape follows the finger's point on the camera's plane, across and along the board only.
-    const Vector3 origin = camera->ScreenToWorldPoint(Vector3(0));
-    const Vector3 perX = camera->ScreenToWorldPoint(Vector3(1, 0, 0)) - origin;
-    const Vector3 perY = camera->ScreenToWorldPoint(Vector3(0, 1, 0)) - origin;
-    const Vector2 move(wanted.x - heldFrom.x, wanted.z - heldFrom.z - settledLead);
-    const float determinant = perX.x * perY.z - perY.x * perX.z;
-    const Vector2 pixels((move.x * perY.z - perY.x * move.y) / determinant,
-                         (perX.x * move.y - move.x * perX.z) / determinant);
-    game.MoveTo(pressedAt + pixels, 8);
+    // The shape follows the finger's point at the height that it was picked up at, across and along the board
+    // only, and it was picked up where the finger pressed.
+    const Vector3 pointed = heldFrom + Vector3(wanted.x - heldFrom.x, 0, wanted.z - heldFrom.z - settledLead);
+    game.MoveTo(ScreenOf(pointed), 8);
     game.Step(3);
 }
 
