@@ -14,3 +14,4 @@ for preset in release sanitize; do
     # An impatient player on the real game, a few seeds long: any error or broken invariant fails the run.
     "build/$preset/playtest" monkey --seeds 1-6 --frames 4000
 done
+tools/win-every-level.sh build/release/playtest
