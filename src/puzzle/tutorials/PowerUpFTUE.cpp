@@ -24,7 +24,8 @@ namespace {
 /// Uses of the power-up that the tutorial hands out, whatever the player held before.
 constexpr int tutorialUses = 3;
 constexpr float textFadeSeconds = 0.5f;
-/// How far, in canvas units along each axis, the arrow stands off the button's centre and bounces.
+/// How far, in canvas units along each axis, the arrow stands off the button's centre and bounces. It stands
+/// above and to the right, as the buttons sit at the foot of the screen and an arrow below them is cut off.
 constexpr float arrowOffset = 50;
 constexpr float bounceSeconds = 0.5f;
 
@@ -106,8 +107,8 @@ void PowerUpFTUE::InstructionAnimation() {
     sequence = Tweens::Sequence(this);
 
     const Vector2 viewport = ViewportOf(*powerUpButtonUI->GetRectTransform());
-    const Vector2 near{viewport.x * ScreenWidth() + arrowOffset, viewport.y * ScreenHeight() - arrowOffset};
-    const Vector2 away = near + Vector2(arrowOffset, -arrowOffset);
+    const Vector2 near{viewport.x * ScreenWidth() + arrowOffset, viewport.y * ScreenHeight() + arrowOffset};
+    const Vector2 away = near + Vector2(arrowOffset, arrowOffset);
 
     arrow->SetAnchoredPosition(away);
     arrow->GetComponent<Image>()->SetColor(Color::White());

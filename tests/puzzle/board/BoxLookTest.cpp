@@ -60,7 +60,7 @@ TEST_F(BoxLookTest, EveryColourKindAndChainCountIsDrawnCheaply) {
     game.Look();
     const RenderStats stats = Rendering::LastStats();
 
-    // A plain box costs about a hundred triangles and a chain some three hundred more, so that a full board
+    // A plain box costs under a hundred triangles and a chain some three hundred more, so that a full board
     // of sixty boxes, a few of them chained, leaves most of a level's 30,000 to the rest.
     EXPECT_LE(stats.triangles, 11000) << stats.triangles;
     EXPECT_LE(stats.drawCalls, 20) << stats.drawCalls;

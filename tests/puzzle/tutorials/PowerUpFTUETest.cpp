@@ -65,16 +65,17 @@ TEST_F(PowerUpFTUETest, GivesThreeUsesAndBouncesTheArrowBesideTheButtonWhileTheB
     EXPECT_TRUE(level->InFTUE());
     EXPECT_FALSE(CanPickUp(dealt.front()));
 
-    // The arrow bounces between 50 and 100 canvas units right of and below the button's middle.
+    // The arrow bounces between 50 and 100 canvas units right of and above the button's middle, where a
+    // button at the foot of the screen leaves it room.
     ASSERT_TRUE(ArrowShows());
     const std::array<Vector3, 4> corners = lesson->FoundButton()->GetRectTransform()->WorldCorners();
     const Vector2 viewport = Vector2(Camera::Main()->ScreenToViewportPoint((corners[0] + corners[2]) / 2.0f));
-    const Vector2 near = lesson->ViewportToAnchorPosition(viewport) + Vector2(50, -50);
+    const Vector2 near = lesson->ViewportToAnchorPosition(viewport) + Vector2(50, 50);
     const Ref<RectTransform> arrow = levelObject->Find("Lesson/Canvas/Arrow")->GetRectTransform();
     for (int sample = 0; sample < 8; ++sample) {
         game.Wait(0.15f);
         const Vector2 at = arrow->AnchoredPosition();
-        EXPECT_NEAR(at.x - near.x, near.y - at.y, 0.5f) << "off the diagonal at sample " << sample;
+        EXPECT_NEAR(at.x - near.x, at.y - near.y, 0.5f) << "off the diagonal at sample " << sample;
         EXPECT_GE(at.x, near.x - 0.5f);
         EXPECT_LE(at.x, near.x + 50.5f);
     }
