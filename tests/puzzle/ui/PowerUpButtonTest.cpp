@@ -35,7 +35,7 @@ TEST_F(PowerUpButtonTest, EachOpensFromItsLevelAndALockedOneShowsItsLevelAndIgno
         std::array<bool, 4> unlocked;
     } cases[] = {
         {1, {false, false, false, false}}, {4, {true, false, false, false}}, {5, {true, true, false, false}},
-        {8, {true, true, true, false}},    {11, {true, true, true, false}}, {12, {true, true, true, true}},
+        {8, {true, true, true, false}},    {11, {true, true, true, false}},  {12, {true, true, true, true}},
     };
     for (const auto& [shownLevel, unlocked] : cases) {
         SetShownLevel(shownLevel);
