@@ -38,8 +38,8 @@ bool PickUpArmed() {
 TEST(PowerUps, EachIsBoughtAndUsedByTapAndThePickUpIsCancelledAndEndedByARestart) {
     Playtest::Driver driver;
     driver.Step();
-    // Level 9, where all four are open, with none stored.
-    Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(7);
+    // Level 12, where all four are open, with none stored.
+    Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(10);
     Content::Load<CurrencySO>("currencies/coins")->SetValue(1000);
     for (const char* powerUp : {"refresh", "extra-slot", "pick-up", "dynamite"}) {
         Content::Load<PowerUpSO>(std::string("powerups/") + powerUp)->UsableTime()->SetValue(0);
@@ -49,18 +49,18 @@ TEST(PowerUps, EachIsBoughtAndUsedByTapAndThePickUpIsCancelledAndEndedByARestart
 
     driver.Tap("RefreshButton");
     driver.Wait(1);
-    EXPECT_EQ(Coins(), 940);
+    EXPECT_EQ(Coins(), 960);
     EXPECT_EQ(Count("refresh"), 0);
 
     driver.Tap("ExtraSlotButton");
     driver.Wait(1);
-    EXPECT_EQ(Coins(), 860);
+    EXPECT_EQ(Coins(), 900);
     EXPECT_EQ(Count("extra-slot"), 0);
     EXPECT_EQ(FindOfType<Dock>()->Slots().size(), 7);
 
     driver.Tap("DynamiteButton");
     driver.Wait(2);
-    EXPECT_EQ(Coins(), 710);
+    EXPECT_EQ(Coins(), 800);
     EXPECT_EQ(Count("dynamite"), 0);
 
     // Bought, armed and cancelled: the unit bought is kept for the next tap.
@@ -71,7 +71,7 @@ TEST(PowerUps, EachIsBoughtAndUsedByTapAndThePickUpIsCancelledAndEndedByARestart
     EXPECT_FALSE(PickUpArmed());
     EXPECT_EQ(Count("pick-up"), 1);
     driver.Tap("PickUpButton");
-    EXPECT_EQ(Coins(), 620);
+    EXPECT_EQ(Coins(), 740);
 
     const Ref<BoardSlot> slot = FindOfType<Board>()->Grid()[0][0];
     driver.Tap(
@@ -90,6 +90,6 @@ TEST(PowerUps, EachIsBoughtAndUsedByTapAndThePickUpIsCancelledAndEndedByARestart
     EXPECT_TRUE(Camera::Main()->Stack().empty());
     EXPECT_FALSE(PickUpHandler::Instance()->IsUsingPickUp());
     EXPECT_EQ(Count("pick-up"), 1);
-    EXPECT_EQ(Coins(), 530);
+    EXPECT_EQ(Coins(), 680);
     EXPECT_EQ(driver.ErrorCount(), 0);
 }

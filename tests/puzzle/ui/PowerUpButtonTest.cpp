@@ -29,13 +29,13 @@ Color ColorOf(Ref<SceneObject> object) {
 }  // namespace
 
 TEST_F(PowerUpButtonTest, EachOpensFromItsLevelAndALockedOneShowsItsLevelAndIgnoresTaps) {
-    // The assets open at levels 3, 5, 7 and 9, counted as the player sees them.
+    // The assets open at levels 2, 5, 7 and 12, counted as the player sees them.
     const struct {
         int shownLevel;
         std::array<bool, 4> unlocked;
     } cases[] = {
         {1, {false, false, false, false}}, {4, {true, false, false, false}}, {5, {true, true, false, false}},
-        {8, {true, true, true, false}},    {9, {true, true, true, true}},
+        {8, {true, true, true, false}},    {11, {true, true, true, false}},  {12, {true, true, true, true}},
     };
     for (const auto& [shownLevel, unlocked] : cases) {
         SetShownLevel(shownLevel);
@@ -47,7 +47,7 @@ TEST_F(PowerUpButtonTest, EachOpensFromItsLevelAndALockedOneShowsItsLevelAndIgno
                 << shownLevel << ", " << button;
         }
     }
-    EXPECT_EQ(TextOf("DynamiteButton/Locked/LockedFace/Level"), "Lv.9");
+    EXPECT_EQ(TextOf("DynamiteButton/Locked/LockedFace/Level"), "Lv.12");
 
     SetShownLevel(5);
     StartLevel();
@@ -58,7 +58,7 @@ TEST_F(PowerUpButtonTest, EachOpensFromItsLevelAndALockedOneShowsItsLevelAndIgno
 }
 
 TEST_F(PowerUpButtonTest, AStoredUseIsAskedForOnTapAndCountedOffOnlyWhenItTakesEffect) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     SetCount("refresh", 2);
     StartLevel();
     EXPECT_EQ(TextOf("RefreshButton/Amount/Label"), "2");
@@ -81,17 +81,17 @@ TEST_F(PowerUpButtonTest, AStoredUseIsAskedForOnTapAndCountedOffOnlyWhenItTakesE
 }
 
 TEST_F(PowerUpButtonTest, WithNoneStoredATapBuysOneThatStaysUntilItIsUsed) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     SetCount("extra-slot", 0);
     SetCoins(100);
     StartLevel();
     EXPECT_TRUE(Shows("ExtraSlotButton/Price"));
     EXPECT_FALSE(Shows("ExtraSlotButton/Amount"));
-    EXPECT_EQ(TextOf("ExtraSlotButton/Price/PriceLabel"), "80<sprite=0>");
+    EXPECT_EQ(TextOf("ExtraSlotButton/Price/PriceLabel"), "60<sprite=0>");
 
     Tap("ExtraSlotButton");
-    EXPECT_THAT(TakeCodes(), ElementsAre("Spend(80, EXTRA_SLOT)", "Click(EXTRA_SLOT)"));
-    EXPECT_FLOAT_EQ(Content::Load<CurrencySO>("currencies/coins")->GetValue(), 20);
+    EXPECT_THAT(TakeCodes(), ElementsAre("Spend(60, EXTRA_SLOT)", "Click(EXTRA_SLOT)"));
+    EXPECT_FLOAT_EQ(Content::Load<CurrencySO>("currencies/coins")->GetValue(), 40);
     EXPECT_TRUE(LogWatch::Take(LogKind::Log, "Buy EXTRA_SLOT"));
 
     // A full dock reports no use: the bought one is kept, and the next tap spends nothing.
@@ -108,9 +108,9 @@ TEST_F(PowerUpButtonTest, WithNoneStoredATapBuysOneThatStaysUntilItIsUsed) {
 }
 
 TEST_F(PowerUpButtonTest, WhatCannotBeAffordedIsGreyDarkerAndTakesNoTap) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     SetCount("dynamite", 0);
-    SetCoins(149);
+    SetCoins(99);
     StartLevel();
 
     const Ref<SceneObject> face = Find("DynamiteButton/Face");
@@ -120,20 +120,20 @@ TEST_F(PowerUpButtonTest, WhatCannotBeAffordedIsGreyDarkerAndTakesNoTap) {
     EXPECT_EQ(ColorOf(Find("DynamiteButton/Face/Icon")), (Color{0.7f, 0.7f, 0.7f, 1}));
     Tap("DynamiteButton");
     EXPECT_THAT(TakeCodes(), IsEmpty());
-    EXPECT_FLOAT_EQ(Content::Load<CurrencySO>("currencies/coins")->GetValue(), 149);
+    EXPECT_FLOAT_EQ(Content::Load<CurrencySO>("currencies/coins")->GetValue(), 99);
 
     // Once the coins are there it comes back in its own colours.
-    SetCoins(150);
+    SetCoins(100);
     GameEventHandler::Invoke(UIEventCode::OnUpdatePowerUpUI);
     EXPECT_EQ(ColorOf(face), Color::White());
     EXPECT_NE(face->GetComponent<Image>()->GetMaterial(), grey);
     TakeCodes();
     Tap("DynamiteButton");
-    EXPECT_THAT(TakeCodes(), ElementsAre("Spend(150, DYNAMITE)", "Click(DYNAMITE)"));
+    EXPECT_THAT(TakeCodes(), ElementsAre("Spend(100, DYNAMITE)", "Click(DYNAMITE)"));
 }
 
 TEST_F(PowerUpButtonTest, APayThatFallsShortLeavesAllAsItWas) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     SetCount("refresh", 0);
     SetCoins(100);
     StartLevel();
@@ -147,14 +147,14 @@ TEST_F(PowerUpButtonTest, APayThatFallsShortLeavesAllAsItWas) {
 }
 
 TEST_F(PowerUpButtonTest, ThePickUpArmsOnATapAndTheNextTapCancelsItKeepingWhatWasBought) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     SetCount("pick-up", 0);
     SetCoins(100);
     StartLevel();
     const auto button = Find("PickUpButton")->GetComponent<HasCancelPowerUpButtonUI>();
 
     Tap("PickUpButton");
-    EXPECT_THAT(TakeCodes(), ElementsAre("Spend(90, PICK_UP)", "Click(PICK_UP)"));
+    EXPECT_THAT(TakeCodes(), ElementsAre("Spend(60, PICK_UP)", "Click(PICK_UP)"));
     EXPECT_TRUE(button->CanCancel());
     EXPECT_TRUE(Shows("PickUpButton/Cancel"));
     EXPECT_FALSE(Shows("PickUpButton/Face"));
@@ -177,7 +177,7 @@ TEST_F(PowerUpButtonTest, ThePickUpArmsOnATapAndTheNextTapCancelsItKeepingWhatWa
 }
 
 TEST_F(PowerUpButtonTest, AnArmedPickUpEndsWithItsEffectAStageChangeOrTheLevelsEnd) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     SetCount("pick-up", 3);
     StartLevel();
     const auto button = Find("PickUpButton")->GetComponent<HasCancelPowerUpButtonUI>();
@@ -220,7 +220,7 @@ TEST_F(PowerUpButtonTest, AnArmedPickUpEndsWithItsEffectAStageChangeOrTheLevelsE
 }
 
 TEST_F(PowerUpButtonTest, ButtonsLeftOffByAStageChangeThatWasCutShortTakeTapsAgainAtTheNextLevelStart) {
-    SetShownLevel(9);
+    SetShownLevel(12);
     for (const char* powerUp : {"refresh", "extra-slot", "pick-up", "dynamite"}) {
         SetCount(powerUp, 1);
     }
