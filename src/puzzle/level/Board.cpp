@@ -295,6 +295,14 @@ void Board::CheckLayout() const {
         for (int x = 0; x < layout.Width(); ++x) {
             for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
                 const BoardLayout::Cell& cell = later[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                // A later stage's boxes come in with the refill, which puts no chains on: a chain drawn there
+                // would be lost without a word.
+                if (cell.preset && cell.box.ChainLayer > 0) {
+                    throw InvalidField(*this, "layout",
+                                       "stage " + std::to_string(stage + 1) + " chains the box at the cell " +
+                                           std::to_string(x) + "," + std::to_string(y) +
+                                           ", but only the first stage's boxes can stand chained");
+                }
                 if ((cell.hole || cell.preset) &&
                     cell.hole != first[static_cast<size_t>(x)][static_cast<size_t>(y)].hole) {
                     throw InvalidField(*this, "layout",

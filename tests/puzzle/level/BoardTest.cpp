@@ -281,6 +281,8 @@ TEST_F(BoardTest, ALayoutWithAMistakeIsRefusedWithWhereItIs) {
          "stage 2 draws the cell 0,0 as a hole, where the first stage has a slot"},
         {R"([[". -", ". ."], [". R", ". ."]])",
          "stage 2 draws the cell 1,1 with a box, where the first stage has a hole"},
+        {R"([[". .", ". ."], ["R1 ."]])",
+         "stage 2 chains the box at the cell 0,0, but only the first stage's boxes can stand chained"},
     };
     for (const auto& [stages, message] : cases) {
         EXPECT_THAT(
