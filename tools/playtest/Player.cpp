@@ -9,6 +9,7 @@
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
 #include "puzzle/level/CW_LevelController.h"
+#include "puzzle/level/ShownLevel.h"
 
 using namespace Engine;
 
@@ -29,8 +30,7 @@ bool IsOver(const LevelView& view) {
 }  // namespace
 
 void GoToLevel(Driver& driver, int number) {
-    // The stored index is that of the last level won.
-    Preferences::SetInt("AchievedLevelIndex", number - 2);
+    Preferences::SetInt("AchievedLevelIndex", number - Carrowind::shownLevelOffset);
     driver.Relaunch();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/routines/Time.h"
 #include "engine/scene/Scenes.h"
 #include "puzzle/PuzzleEventCodes.h"
+#include "puzzle/level/ShownLevel.h"
 #include "shell/economy/EconomyEventCode.h"
 
 using namespace Engine;
@@ -72,7 +73,7 @@ void GA_LevelData::HandleOnStartLevel(const Payload& parameters) {
     }
 
     startTime = static_cast<float>(Time::Now());
-    missionData.MissionID = currentLevelIndex->GetValue() + 2;
+    missionData.MissionID = currentLevelIndex->GetValue() + shownLevelOffset;
     // Restarts count too: every start is another attempt at the new mission.
     missionData.SetMissionAttempt(missionData.MissionAttempt() + 1);
     missionData.MissionReward = *reward;

@@ -7,17 +7,12 @@
 #include "engine/content/Type.h"
 #include "engine/services/Localization.h"
 #include "puzzle/PuzzleEventCodes.h"
+#include "puzzle/level/ShownLevel.h"
 
 using namespace Engine;
 using Quenloft::Events::GameEventHandler;
 
 namespace Carrowind {
-namespace {
-
-/// The level now played is the one after the last won, and the player counts from 1.
-constexpr int shownLevelOffset = 2;
-
-}  // namespace
 
 void LevelUI::Describe(Type<LevelUI>& type) {
     type.Field("currentLevelIndex", &LevelUI::currentLevelIndex);

@@ -2,6 +2,7 @@
 
 #include "core/persistence/PPrefVariables.h"
 #include "engine/content/Type.h"
+#include "puzzle/level/ShownLevel.h"
 
 using namespace Engine;
 

@@ -12,9 +12,6 @@ namespace Carrowind {
 /// number of uses stored for the player.
 class PowerUpSO : public Engine::Asset {
 public:
-    /// The level being played is shown as the achieved index + 2.
-    static constexpr int shownLevelOffset = 2;
-
     static void Describe(Engine::Type<PowerUpSO>& type);
 
     Engine::Ref<Engine::Sprite> Icon() const { return icon; }

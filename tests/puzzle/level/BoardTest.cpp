@@ -29,8 +29,6 @@ using testing::ElementsAreArray;
 
 namespace {
 
-constexpr std::string_view redAndBlueTrucks =
-    "upperGoalInfos: [{colorType: Red}], lowerGoalInfos: [{colorType: Blue}]";
 constexpr std::string_view pairAndSingles =
     "[{localIndexes: [[0, 0], [1, 0]]}, {localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]]}]";
 

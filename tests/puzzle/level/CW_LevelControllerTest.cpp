@@ -22,8 +22,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr std::string_view redAndBlueTrucks =
-    "upperGoalInfos: [{colorType: Red}], lowerGoalInfos: [{colorType: Blue}]";
 constexpr std::string_view threeSingles =
     "[{localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]]}, {localIndexes: [[0, 0]]}]";
 

@@ -16,6 +16,10 @@
 #include "puzzle/level/Board.h"
 #include "puzzle/level/CW_LevelController.h"
 
+/// One red truck in the upper lane and one blue in the lower: what most boards of red and blue boxes need.
+inline constexpr std::string_view redAndBlueTrucks =
+    "upperGoalInfos: [{colorType: Red}], lowerGoalInfos: [{colorType: Blue}]";
+
 /// A level made from the game's level template under the game's camera, with its board, trucks and first
 /// shapes written by each test. The pointer drags shapes through the camera as a player's finger would, and
 /// the level's events are written down as they are raised.

@@ -13,7 +13,7 @@
 #include "puzzle/drones/DroneGroup.h"
 #include "puzzle/level/Board.h"
 #include "puzzle/level/CW_LevelController.h"
-#include "puzzle/ui/PowerUpSO.h"
+#include "puzzle/level/ShownLevel.h"
 
 using namespace Engine;
 using namespace Carrowind;
@@ -68,7 +68,7 @@ children:
 }
 
 void TutorialFixture::SetShownLevel(int shown) {
-    Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(shown - PowerUpSO::shownLevelOffset);
+    Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(shown - shownLevelOffset);
 }
 
 bool TutorialFixture::Passed(std::string_view name) {

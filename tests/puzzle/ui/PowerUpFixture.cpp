@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "puzzle/PuzzleEventCodes.h"
+#include "puzzle/level/ShownLevel.h"
 #include "puzzle/ui/PowerUpSO.h"
 #include "shell/economy/CurrencySO.h"
 #include "shell/economy/EconomyEventCode.h"
@@ -42,7 +43,7 @@ PowerUpFixture::PowerUpFixture() {
 }
 
 void PowerUpFixture::SetShownLevel(int level) {
-    Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(level - PowerUpSO::shownLevelOffset);
+    Content::Load<PPrefIntVariable>("progress/achieved-level")->SetValue(level - shownLevelOffset);
 }
 
 void PowerUpFixture::SetCoins(float coins) {
