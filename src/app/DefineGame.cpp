@@ -3,6 +3,7 @@
 #include "core/RegisterTypes.h"
 #include "core/logging/VGFileLogHandler.h"
 #include "engine/base/Log.h"
+#include "presentation/RegisterTypes.h"
 #include "puzzle/RegisterTypes.h"
 #include "shell/RegisterTypes.h"
 #include "shell/startup/GameManager.h"
@@ -13,6 +14,7 @@ void RegisterLayers(Engine::TypeRegistry& types) {
     Core::RegisterTypes(types);
     Shell::RegisterTypes(types);
     Puzzle::RegisterTypes(types);
+    Presentation::RegisterTypes(types);
 }
 
 void StartUp() {
