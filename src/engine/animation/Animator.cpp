@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/content/Type.h"
 #include "engine/render/EnabledList.h"
 #include "engine/routines/Time.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 namespace {
@@ -38,13 +40,24 @@ bool TryCall(Component& component, const AnimationEvent& event) {
 
 }  // namespace
 
+void HumanBone::Describe(Type<HumanBone>& type) {
+    type.Field("bone", &HumanBone::bone);
+    type.Field("transform", &HumanBone::transform);
+}
+
 void Animator::Describe(Type<Animator>& type) {
     type.ExecutionOrder(engineOrder);
     type.Field("controller", &Animator::controller);
     type.Field("unscaledTime", &Animator::usesUnscaledTime);
+    type.Field("humanBones", &Animator::humanBones);
     type.Operation("SetTrigger", &Animator::SetTrigger);
     type.Operation("ResetTrigger", &Animator::ResetTrigger);
     type.Operation("SetFloat", &Animator::SetFloat);
+}
+
+Ref<Transform> Animator::GetBoneTransform(HumanBodyBones bone) const {
+    const auto mapped = std::ranges::find(humanBones, bone, &HumanBone::bone);
+    return mapped != humanBones.end() ? mapped->transform : nullptr;
 }
 
 void Animator::UpdateAll() {

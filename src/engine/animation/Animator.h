@@ -13,6 +13,35 @@
 
 namespace Engine {
 
+/// The bones of a human figure that code may ask an animator for.
+enum class HumanBodyBones {
+    Hips,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    LeftUpperArm,
+    LeftLowerArm,
+    LeftHand,
+    RightUpperArm,
+    RightLowerArm,
+    RightHand,
+    LeftUpperLeg,
+    LeftLowerLeg,
+    LeftFoot,
+    RightUpperLeg,
+    RightLowerLeg,
+    RightFoot,
+};
+
+/// Which object of a figure plays one of its bones.
+struct HumanBone {
+    static void Describe(Type<HumanBone>& type);
+
+    HumanBodyBones bone = HumanBodyBones::Hips;
+    Ref<Transform> transform;
+};
+
 /// Moves its object and those under it as an AnimatorController says. Disabling it pauses it; deactivating
 /// its object sends it back to the first state.
 ///
@@ -25,6 +54,10 @@ public:
     static void UpdateAll();
 
     Ref<AnimatorController> Controller() const { return controller; }
+    /// Whether it is told which of its objects are a human figure's bones.
+    bool IsHuman() const { return !humanBones.empty(); }
+    /// None for a bone that it was not given, or whose object is gone.
+    Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
     /// Starts afresh, parameters included.
     void SetController(Ref<AnimatorController> value);
 
@@ -60,6 +93,7 @@ private:
 
     std::shared_ptr<AnimatorController> controller;
     bool usesUnscaledTime = false;
+    std::vector<HumanBone> humanBones;
 
     std::set<std::string> triggers;
     std::map<std::string, float> floats;  ///< Those that have been set.

@@ -14,6 +14,9 @@ Static<std::vector<Ref<Collider>>> enabledColliders;
 void Collider::Describe(Type<Collider>& type) {
     type.ExecutionOrder(engineOrder);
     type.Field("center", &Collider::center);
+    type.Field("isTrigger", &Collider::isTrigger);
+    type.Field("friction", &Collider::friction);
+    type.Field("bounciness", &Collider::bounciness);
 }
 
 const std::vector<Ref<Collider>>& Collider::Enabled() {
@@ -33,6 +36,13 @@ const std::optional<ColliderShape>& Collider::WorldShape() const {
     }
     return shape;
 }
+
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    MarkShapeChanged();
+}
+
+void Collider::OnParentChanged() {}
 
 void Collider::OnEnable() {
     enabledColliders->emplace_back(this);

@@ -19,7 +19,11 @@ struct ColliderShape {
     Quaternion rotation;
 };
 
-/// Gives its object a solid form that casts can hit while it is enabled.
+class Rigidbody;
+
+/// Gives its object a solid form that casts can hit while it is enabled. Under a body it moves with the body;
+/// otherwise it stands still in the world, wherever its transform is put. A trigger pushes nothing and casts
+/// pass through it: it only reports what enters it.
 class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);
@@ -34,6 +38,16 @@ public:
     /// Where its transform is now; none at scale zero. Worked out only when asked for after a change.
     const std::optional<ColliderShape>& WorldShape() const;
 
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+    /// 0 slides freely; 1 and more grips.
+    float Friction() const { return friction; }
+    /// 0 stops dead; 1 bounces back as fast as it came.
+    float Bounciness() const { return bounciness; }
+
+    /// The body that it moves with: the nearest on its object or above; none when it stands in the scene.
+    Ref<Rigidbody> AttachedRigidbody() const;
+
 protected:
     /// Its kind and extents at a scale with no negative part, and how it is turned within its object.
     virtual ColliderShape ShapeAtScale(Vector3 scale) const = 0;
@@ -41,11 +55,15 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
     std::optional<ColliderShape> PlaceShape() const;
 
     Vector3 center;
+    bool isTrigger = false;
+    float friction = 0.6f;
+    float bounciness = 0;
 
     mutable std::optional<ColliderShape> shape;
     /// The version of the transform that `shape` was made for.

@@ -23,7 +23,7 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
     // Every collider has to be asked whether it has moved, so a tree over them would save nothing.
     std::optional<RaycastHit> nearest;
     for (const Ref<Collider> collider : Collider::Enabled()) {
-        if (!layers.Contains(collider->GetObject()->Layer())) {
+        if (collider->IsTrigger() || !layers.Contains(collider->GetObject()->Layer())) {
             continue;
         }
 

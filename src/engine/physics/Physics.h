@@ -21,7 +21,7 @@ namespace Physics {
 
 inline constexpr float unlimited = std::numeric_limits<float>::infinity();
 
-/// The nearest hit. A collider that the cast starts in is not hit.
+/// The nearest hit. A collider that the cast starts in is not hit, nor is a trigger.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = unlimited,
                                   LayerMask layers = LayerMask::Raycastable());
 /// The same for a ball that moves along the ray.
@@ -32,6 +32,15 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
 /// steps, go on either way.
 bool IsAutoSimulating();
 void SetAutoSimulation(bool value);
+/// Advances the world by hand, contacts reported, whether or not it simulates by itself.
+void Simulate(float seconds);
+
+/// In units a second each second; (0, -9.81, 0) at launch.
+Vector3 Gravity();
+void SetGravity(Vector3 value);
+
+/// Whether the world exists: it does while a body is enabled.
+bool HasWorld();
 
 }  // namespace Physics
 }  // namespace Engine

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+class Collider;
+struct Collision;
+
 /// A piece of behaviour on a scene object. The engine calls it at the moments below, by execution order and
 /// then in the order of creation, and logs whatever it throws.
 class Component : public Object {
@@ -88,6 +91,17 @@ protected:
     virtual void OnRectChanged() {}
     /// The same has happened to one of its object's children.
     virtual void OnChildRectChanged() {}
+
+    // Contacts of a collider on its object, or of one that moves with the body on its object; reported after
+    // each step of the world. A collider that leaves the world ends its contacts at once, while it can still
+    // be read.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    /// `other` is the collider that entered a trigger, or the trigger that this object entered.
+    virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
+    virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
+    virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
 
 private:
     friend class Lifecycle;

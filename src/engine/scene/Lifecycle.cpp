@@ -289,6 +289,28 @@ void Lifecycle::TellRectChanged(SceneObject& object) {
     }
 }
 
+void Lifecycle::TellCollision(SceneObject& object, ContactPhase phase, const Collision& collision) {
+    static constexpr void (Component::*callbacks[])(const Collision&) = {
+        &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
+    const auto callback = callbacks[static_cast<int>(phase)];
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        if (Component& component = *object.components[i]; component.isRunning) {
+            Guarded([&] { (component.*callback)(collision); });
+        }
+    }
+}
+
+void Lifecycle::TellTrigger(SceneObject& object, ContactPhase phase, Ref<Collider> other) {
+    static constexpr void (Component::*callbacks[])(Ref<Collider>) = {
+        &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+    const auto callback = callbacks[static_cast<int>(phase)];
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        if (Component& component = *object.components[i]; component.isRunning) {
+            Guarded([&] { (component.*callback)(other); });
+        }
+    }
+}
+
 void Lifecycle::TellEveryone(const std::function<void(Component&)>& tell) {
     std::vector<Ref<Component>> everyone = FindAllOfType<Component>();
     std::ranges::sort(everyone, RunsBefore, &Ref<Component>::Get);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/Contacts.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -30,6 +31,9 @@ public:
     static void TellParentChanged(SceneObject& object);
     static void TellChildrenChanged(SceneObject& object);
     static void TellRectChanged(SceneObject& object);
+    /// To the enabled components of the object.
+    static void TellCollision(SceneObject& object, ContactPhase phase, const Collision& collision);
+    static void TellTrigger(SceneObject& object, ContactPhase phase, Ref<Collider> other);
 
     static void TellApplicationFocus(bool hasFocus);
     static void TellApplicationPause(bool isPaused);

@@ -39,8 +39,10 @@ public:
     /// The names from its root down to itself, joined by slashes.
     std::string Path() const;
 
+    /// "Untagged" until it is given one.
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
     /// This object only, not its children. Throws for a number that is no layer.
     void SetLayer(int value);
@@ -156,7 +158,7 @@ private:
     void MoveUnder(SceneObject& newParent, Keep keep);
 
     std::string name;
-    std::string tag;
+    std::string tag = "Untagged";
     int layer = 0;
     bool isActive = true;
     bool isActiveInHierarchy = false;

@@ -139,7 +139,7 @@ TEST_F(SceneHelpersTest, SearchesHonourInactiveLevels) {
     GameObjectExt::SetLayer(root, Const::EngineLayerMask::UI(), true);
     GameObjectExt::SetTag(root, "Player", false);
     EXPECT_EQ(leaf->Layer(), Layers::ui);
-    EXPECT_EQ(leaf->Tag(), "");
+    EXPECT_EQ(leaf->Tag(), "Untagged");
 }
 
 TEST_F(SceneHelpersTest, ARectangleSnapshotRestoresTheLayoutAndItsOffsetsWin) {
