@@ -42,8 +42,8 @@ private:
 };
 
 /// The one navigation mesh of the game: the walkable tops of the solid colliders of the loaded scenes, with
-/// room left around everything that stands on them. Built at run time from what stands now; it does not follow
-/// later changes.
+/// room left around everything that stands on them. Built at run time from what stands now; it does not
+/// follow later changes.
 namespace Navigation {
 
 /// Replaces the mesh. Triggers and the colliders of bodies that move are left out. False, with no mesh

@@ -25,9 +25,9 @@ struct ContactPoint {
 /// pair seen from the same side, so a list of them can be kept by enter and exit.
 struct Collision {
     Ref<Collider> thisCollider;
-    Ref<Collider> collider;  ///< The other.
+    Ref<Collider> collider;    ///< The other.
     Ref<Rigidbody> rigidbody;  ///< The other's, none for a collider of the scene.
-    Ref<SceneObject> object;  ///< The other collider's.
+    Ref<SceneObject> object;   ///< The other collider's.
     /// The other's velocity less this one's, at the moment of the report.
     Vector3 relativeVelocity;
     /// Where they touch; empty on exit.

@@ -290,7 +290,7 @@ void Lifecycle::TellRectChanged(SceneObject& object) {
 }
 
 void Lifecycle::TellCollision(SceneObject& object, ContactPhase phase, const Collision& collision) {
-    static constexpr void (Component::*callbacks[])(const Collision&) = {
+    static constexpr void (Component::* callbacks[])(const Collision&) = {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
     const auto callback = callbacks[static_cast<int>(phase)];
     for (size_t i = 0; i < object.components.size(); ++i) {
@@ -301,7 +301,7 @@ void Lifecycle::TellCollision(SceneObject& object, ContactPhase phase, const Col
 }
 
 void Lifecycle::TellTrigger(SceneObject& object, ContactPhase phase, Ref<Collider> other) {
-    static constexpr void (Component::*callbacks[])(Ref<Collider>) = {
+    static constexpr void (Component::* callbacks[])(Ref<Collider>) = {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
     const auto callback = callbacks[static_cast<int>(phase)];
     for (size_t i = 0; i < object.components.size(); ++i) {
