@@ -3,11 +3,21 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/widgets/AdvancedSlider.h"
+#include "presentation/widgets/AutoMoveNextScrollSnap.h"
+#include "presentation/widgets/GridResizer.h"
+#include "presentation/widgets/ProgressBarVFX.h"
+#include "presentation/widgets/ScaleGridLayoutGroup.h"
 
 namespace {
 
 void RegisterAnimations(Engine::TypeRegistry& types) {
     types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation>();
+}
+
+void RegisterWidgets(Engine::TypeRegistry& types) {
+    types.Add<AdvancedSlider, ProgressBarVFX, GridResizer, ScaleGridLayoutGroup,
+              QTV::IAP::AutoMoveNextScrollSnap>();
 }
 
 }  // namespace
@@ -16,6 +26,7 @@ namespace Presentation {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
+    RegisterWidgets(types);
 }
 
 }  // namespace Presentation
