@@ -5,9 +5,14 @@
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
 #include "presentation/widgets/AdvancedSlider.h"
 #include "presentation/widgets/AutoMoveNextScrollSnap.h"
+#include "presentation/widgets/AutoSpinAround.h"
+#include "presentation/widgets/CustomToggle.h"
 #include "presentation/widgets/GridResizer.h"
+#include "presentation/widgets/LazyTransform.h"
+#include "presentation/widgets/MultiplyRewardArc.h"
 #include "presentation/widgets/ProgressBarVFX.h"
 #include "presentation/widgets/ScaleGridLayoutGroup.h"
+#include "presentation/widgets/VideoRecordingFingerController.h"
 
 namespace {
 
@@ -18,6 +23,8 @@ void RegisterAnimations(Engine::TypeRegistry& types) {
 void RegisterWidgets(Engine::TypeRegistry& types) {
     types.Add<AdvancedSlider, ProgressBarVFX, GridResizer, ScaleGridLayoutGroup,
               QTV::IAP::AutoMoveNextScrollSnap>();
+    types.Add<MultiplyRewardArc, LazyTransform, VideoRecordingFingerController, CustomToggle,
+              AutoSpinAround>();
 }
 
 }  // namespace
