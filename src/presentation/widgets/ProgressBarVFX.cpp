@@ -29,6 +29,7 @@ void ProgressBarVFX::Setup() {
     if (!materialInstance) {
         materialInstance = Instantiate(progressBarMaterial);
     }
+    // The size delta is the fill area's width only while its anchors meet; stretched, it gives the margins.
     materialInstance->Properties().SetFloat(ShaderProperties::width, fillArea->SizeDelta().x);
 
     imageInstance->SetMaterial(materialInstance);
