@@ -24,7 +24,8 @@ void AdvancedSlider::SetDenormalizedValue(float currentValue, float maxValue) {
     } else if (denormalizedValueText) {
         denormalizedValueText->SetText(text);
     }
-    SetValue(currentValue / maxValue);
+    // A bar of nothing shows empty, where the plain fraction would be no number at all.
+    SetValue(maxValue != 0 ? currentValue / maxValue : 0);
 }
 
 void AdvancedSlider::GraduallySetDenormalizedValue(float startValue, float targetValue, float maxValue,

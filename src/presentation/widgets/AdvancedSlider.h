@@ -12,7 +12,7 @@ public:
     static void Describe(Engine::Type<AdvancedSlider>& type);
 
     /// Writes "current/maximum" into whichever label is set, the rich one first, and sets the value to the
-    /// fraction. The current amount is shown rounded, halves to even; a maximum of zero is not guarded.
+    /// fraction. The current amount is shown rounded, halves to even; a maximum of zero shows an empty bar.
     void SetDenormalizedValue(float currentValue, float maxValue);
 
     /// Runs the amount from `startValue` to `targetValue` over `duration` seconds of game time. A run that is
