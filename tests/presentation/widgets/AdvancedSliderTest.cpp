@@ -42,7 +42,7 @@ TEST_F(AdvancedSliderTest, ShowsTheRoundedAmountOverTheMaximumAndTakesTheFractio
         float value;
     } cases[] = {
         {2.5f, 10, "2/10", 0.25f}, {3.5f, 10, "4/10", 0.35f}, {7.49f, 100, "7/100", 0.0749f},
-        {1, 2.5f, "1/2.5", 0.4f},  {12, 10, "12/10", 1},    {3, 0, "3/0", 0},
+        {1, 2.5f, "1/2.5", 0.4f},  {12, 10, "12/10", 1},      {3, 0, "3/0", 0},
     };
     const auto slider = Bar("denormalizedValueTMP: Rich, denormalizedValueText: Plain");
     for (const auto& [current, max, text, value] : cases) {
