@@ -3,11 +3,17 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/views/CentralSnapScrollView.h"
 
 namespace {
 
 void RegisterAnimations(Engine::TypeRegistry& types) {
     types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation>();
+}
+
+void RegisterViews(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+    types.Add<CentralSnapScrollView>();
 }
 
 }  // namespace
@@ -16,6 +22,7 @@ namespace Presentation {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
+    RegisterViews(types);
 }
 
 }  // namespace Presentation
