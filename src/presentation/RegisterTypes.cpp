@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
 #include "presentation/views/CentralSnapScrollView.h"
+#include "presentation/views/RecycleListView.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void RegisterAnimations(Engine::TypeRegistry& types) {
 
 void RegisterViews(Engine::TypeRegistry& types) {
     using namespace VantorGames;
-    types.Add<CentralSnapScrollView>();
+    types.Add<CentralSnapScrollView, RecycleListView>();
 }
 
 }  // namespace
