@@ -4,7 +4,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
 #include "presentation/views/CentralSnapScrollView.h"
+#include "presentation/views/MainTabUnit.h"
 #include "presentation/views/RecycleListView.h"
+#include "presentation/views/TabbarController.h"
+#include "presentation/views/Tabview.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ void RegisterAnimations(Engine::TypeRegistry& types) {
 
 void RegisterViews(Engine::TypeRegistry& types) {
     using namespace VantorGames;
-    types.Add<CentralSnapScrollView, RecycleListView>();
+    types.Add<CentralSnapScrollView, RecycleListView, TabbarController, Tabview, MainTabUnit>();
 }
 
 }  // namespace
