@@ -133,6 +133,8 @@ void CentralSnapScrollView::PlaceInSlots() {
             position -= turn * std::ceil((position - span) / turn);
         }
 
+        // The count of turns comes off the window's start as a plain number, not as a length: it can only
+        // settle a tie, and the window stays about the middle.
         const float windowStart = position - span / 2;
         const float turns = RoundHalfEven(windowStart / span);
         first = RoundToInt((windowStart - turns) / spacing);
