@@ -3,6 +3,11 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/views/CentralSnapScrollView.h"
+#include "presentation/views/MainTabUnit.h"
+#include "presentation/views/RecycleListView.h"
+#include "presentation/views/TabbarController.h"
+#include "presentation/views/Tabview.h"
 #include "presentation/widgets/AdvancedSlider.h"
 #include "presentation/widgets/AutoMoveNextScrollSnap.h"
 #include "presentation/widgets/AutoSpinAround.h"
@@ -27,6 +32,11 @@ void RegisterWidgets(Engine::TypeRegistry& types) {
               AutoSpinAround>();
 }
 
+void RegisterViews(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+    types.Add<CentralSnapScrollView, RecycleListView, TabbarController, Tabview, MainTabUnit>();
+}
+
 }  // namespace
 
 namespace Presentation {
@@ -34,6 +44,7 @@ namespace Presentation {
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
     RegisterWidgets(types);
+    RegisterViews(types);
 }
 
 }  // namespace Presentation
