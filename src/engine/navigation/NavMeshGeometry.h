@@ -11,7 +11,7 @@ namespace Engine {
 /// triangle is wound so that its normal, taken as (b - a) x (c - a), points out of its solid.
 class NavMeshGeometry {
 public:
-    /// The enabled colliders on those layers that stand still: no trigger, none at scale zero.
+    /// The enabled colliders on those layers, less the triggers and any at scale zero.
     static NavMeshGeometry OfColliders(LayerMask layers);
 
     /// A box as its 12 triangles; a sphere or a capsule as a coarse ball.
