@@ -88,12 +88,12 @@ public:
     static void Describe(Type<NavMeshAgent>& type);
 
     /// Whether it stands on the current mesh. It takes its place when it is enabled, from its object's
-    /// position, and again on a warp; a new mesh takes it off until then.
+    /// position, and again on a warp; a new mesh takes it off until then. A disabled agent stands nowhere.
     bool IsOnNavMesh() const;
     /// Where it stands on the mesh; its object's position while it is off.
     Vector3 Position() const;
     /// Puts it at the nearest point of the mesh within its height of the point. False, and off the mesh,
-    /// when there is none.
+    /// when there is none, and while the agent is disabled.
     bool Warp(Vector3 point);
     /// From where it stands. False when it is off the mesh.
     bool CalculatePath(Vector3 target, NavMeshPath& path) const;
