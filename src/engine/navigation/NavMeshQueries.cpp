@@ -9,6 +9,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "engine/base/Log.h"
+#include "engine/physics/Physics.h"
 
 namespace Engine {
 namespace {
@@ -69,6 +70,17 @@ struct NavMeshQueries::Detour {
     std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>> query{dtAllocNavMeshQuery()};
     dtQueryFilter filter;
     float endReach[3] = {};
+    float cellHeight = 0;
+
+    /// The mesh is measured in whole cells, so it floats up to a cell's height over the ground that it was
+    /// built on. A point of it goes back onto that ground, so that a path ends where a cast down from its
+    /// goal lands.
+    Vector3 OnGround(Vector3 point) const {
+        const float reach = cellHeight * 2;
+        const Ray down{point + Vector3(0, reach, 0), Vector3(0, -1, 0)};
+        const std::optional<RaycastHit> ground = Physics::Raycast(down, reach * 2);
+        return ground ? Vector3(point.x, ground->point.y, point.z) : point;
+    }
 };
 
 std::optional<NavMeshQueries> NavMeshQueries::Load(std::vector<unsigned char> tile,
@@ -87,6 +99,7 @@ std::optional<NavMeshQueries> NavMeshQueries::Load(std::vector<unsigned char> ti
     detour->endReach[0] = across;
     detour->endReach[1] = settings.agentHeight;
     detour->endReach[2] = across;
+    detour->cellHeight = settings.cellHeight;
     return NavMeshQueries(std::move(detour));
 }
 
@@ -106,7 +119,8 @@ std::optional<Vector3> NavMeshQueries::SamplePosition(Vector3 point, float maxDi
     const float reach[3] = {maxDistance, maxDistance, maxDistance};
     NearestPoint nearest(*detour->query, &point.x);
     detour->query->queryPolygons(&point.x, reach, &detour->filter, &nearest);
-    return nearest.Within(maxDistance);
+    const std::optional<Vector3> found = nearest.Within(maxDistance);
+    return found ? std::optional(detour->OnGround(*found)) : std::nullopt;
 }
 
 bool NavMeshQueries::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) {
@@ -149,6 +163,9 @@ bool NavMeshQueries::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) 
     }
 
     corners.resize(cornerCount);
+    for (Vector3& corner : corners) {
+        corner = detour->OnGround(corner);
+    }
     path.corners = std::move(corners);
     path.status = reachesGoal ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     return true;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr float radius = 0.5f;
 constexpr float cell = 0.15f;
-/// The mesh follows the ground to within a cell's height.
-constexpr float heightTolerance = 0.2f;
+/// Points of the mesh lie on the ground that it was built on.
+constexpr float heightTolerance = 1e-4f;
 
 /// A 20 x 20 ground with a 4 x 4 block, 2 high, in the middle.
 constexpr const char* yard = R"(
