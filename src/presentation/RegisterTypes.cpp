@@ -3,11 +3,22 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/tween/EZAnimColor.h"
+#include "presentation/tween/EZAnimEngineEvent.h"
+#include "presentation/tween/EZAnimSequence.h"
+#include "presentation/tween/EZAnimTextCount.h"
 
 namespace {
 
 void RegisterAnimations(Engine::TypeRegistry& types) {
     types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation>();
+}
+
+void RegisterTweens(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+
+    types.Add<EZAnimBase, EZAnimColor, EZAnimFloat, EZAnimVector2, EZAnimVector3, EZAnimTextCount,
+              EZAnimSequence>();
 }
 
 }  // namespace
@@ -16,6 +27,7 @@ namespace Presentation {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
+    RegisterTweens(types);
 }
 
 }  // namespace Presentation
