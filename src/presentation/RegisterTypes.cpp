@@ -3,6 +3,8 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/motion/PolyPath.h"
+#include "presentation/motion/PolyPathLineRenderer.h"
 #include "presentation/tween/EZAnimColor.h"
 #include "presentation/tween/EZAnimEngineEvent.h"
 #include "presentation/tween/EZAnimSequence.h"
@@ -21,6 +23,12 @@ void RegisterTweens(Engine::TypeRegistry& types) {
               EZAnimSequence>();
 }
 
+void RegisterMotion(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+
+    types.Add<PolyPath, PolyPathLineRenderer>();
+}
+
 }  // namespace
 
 namespace Presentation {
@@ -28,6 +36,7 @@ namespace Presentation {
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
     RegisterTweens(types);
+    RegisterMotion(types);
 }
 
 }  // namespace Presentation
