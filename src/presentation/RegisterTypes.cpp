@@ -3,6 +3,9 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/motion/Bezier.h"
+#include "presentation/motion/BezierLineRenderer.h"
+#include "presentation/motion/BezierLoft.h"
 #include "presentation/motion/PolyPath.h"
 #include "presentation/motion/PolyPathLineRenderer.h"
 #include "presentation/tween/EZAnimColor.h"
@@ -26,7 +29,7 @@ void RegisterTweens(Engine::TypeRegistry& types) {
 void RegisterMotion(Engine::TypeRegistry& types) {
     using namespace VantorGames;
 
-    types.Add<PolyPath, PolyPathLineRenderer>();
+    types.Add<PolyPath, PolyPathLineRenderer, Bezier, BezierLineRenderer, BezierLoft>();
 }
 
 }  // namespace
