@@ -3,6 +3,15 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/motion/Bezier.h"
+#include "presentation/motion/BezierLineRenderer.h"
+#include "presentation/motion/BezierLoft.h"
+#include "presentation/motion/PolyPath.h"
+#include "presentation/motion/PolyPathLineRenderer.h"
+#include "presentation/tween/EZAnimColor.h"
+#include "presentation/tween/EZAnimEngineEvent.h"
+#include "presentation/tween/EZAnimSequence.h"
+#include "presentation/tween/EZAnimTextCount.h"
 #include "presentation/views/CentralSnapScrollView.h"
 #include "presentation/views/MainTabUnit.h"
 #include "presentation/views/RecycleListView.h"
@@ -37,6 +46,19 @@ void RegisterViews(Engine::TypeRegistry& types) {
     types.Add<CentralSnapScrollView, RecycleListView, TabbarController, Tabview, MainTabUnit>();
 }
 
+void RegisterTweens(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+
+    types.Add<EZAnimBase, EZAnimColor, EZAnimFloat, EZAnimVector2, EZAnimVector3, EZAnimTextCount,
+              EZAnimSequence>();
+}
+
+void RegisterMotion(Engine::TypeRegistry& types) {
+    using namespace VantorGames;
+
+    types.Add<PolyPath, PolyPathLineRenderer, Bezier, BezierLineRenderer, BezierLoft>();
+}
+
 }  // namespace
 
 namespace Presentation {
@@ -45,6 +67,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
     RegisterWidgets(types);
     RegisterViews(types);
+    RegisterTweens(types);
+    RegisterMotion(types);
 }
 
 }  // namespace Presentation

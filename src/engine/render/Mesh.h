@@ -31,6 +31,10 @@ public:
 
     /// Whether its author lets the game build on its data.
     bool IsReadable() const { return isReadable; }
+    /// Tells the back end that the data will change often, as for a mesh rebuilt every frame, so that it
+    /// keeps its copy where rewriting is cheap. Drawing is the same either way.
+    void MarkDynamic() { isDynamic = true; }
+    bool IsDynamic() const { return isDynamic; }
     /// Goes up with each change of the data.
     uint32_t Version() const { return version; }
 
@@ -45,6 +49,7 @@ private:
 
     std::vector<MeshPart> parts;
     bool isReadable = true;
+    bool isDynamic = false;
 
     mutable std::optional<Geometry> geometry;
     uint32_t version = 0;

@@ -45,8 +45,8 @@ void MeshData::RecalculateTangents() {
     for (size_t i = 0; i < indices.size() && !uvs.empty(); i += 3) {
         const Vector3 edge1 = positions[indices[i + 1]] - positions[indices[i]];
         const Vector3 edge2 = positions[indices[i + 2]] - positions[indices[i]];
-        const Vector2 step1 = uvs[indices[i + 1]] - uvs[indices[i]];
-        const Vector2 step2 = uvs[indices[i + 2]] - uvs[indices[i]];
+        const Vector2 step1 = Vector2(uvs[indices[i + 1]] - uvs[indices[i]]);
+        const Vector2 step2 = Vector2(uvs[indices[i + 2]] - uvs[indices[i]]);
         const float side = glm::sign(step1.x * step2.y - step2.x * step1.y);
         for (size_t corner = i; corner < i + 3; ++corner) {
             alongU[indices[corner]] += (edge1 * step2.y - edge2 * step1.y) * side;
@@ -79,7 +79,7 @@ void MeshData::Append(const MeshData& other, const Matrix4& placement) {
     AppendChannel(tangents, start, other.tangents, count, Vector4(1, 0, 0, 1), [&](Vector4 tangent) {
         return Vector4(DirectionOf(axes * Vector3(tangent)), tangent.w * side);
     });
-    AppendChannel(uvs, start, other.uvs, count, Vector2(0), std::identity());
+    AppendChannel(uvs, start, other.uvs, count, Vector3(0), std::identity());
     AppendChannel(colors, start, other.colors, count, Color::White(), std::identity());
     AppendChannel(tints, start, other.tints, count, 1.0f, std::identity());
 

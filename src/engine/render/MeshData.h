@@ -24,7 +24,8 @@ struct MeshData {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector4> tangents;
-    std::vector<Vector2> uvs;
+    /// The shaders read u and v; the third coordinate goes with them for whoever builds on the data.
+    std::vector<Vector3> uvs;
     std::vector<Color> colors;  ///< Default white.
     std::vector<float> tints;   ///< How far the material's colour multiplies the vertex's. Default 1.
     std::vector<uint32_t> indices;

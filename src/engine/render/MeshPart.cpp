@@ -128,7 +128,7 @@ MeshData MeshPart::Build() const {
     }
 
     for (const Vector3& vertex : mesh.positions) {
-        mesh.uvs.push_back(Vector2(vertex.x / size.x, vertex.z / size.z) + 0.5f);
+        mesh.uvs.emplace_back(Vector2(vertex.x / size.x, vertex.z / size.z) + 0.5f, 0);
     }
     mesh.colors.assign(mesh.positions.size(), color.value_or(Color::White()));
     mesh.tints.assign(mesh.positions.size(), isTinted.value_or(!color) ? 1 : 0);

@@ -25,9 +25,9 @@ std::vector<Vertex> Interleave(const MeshData& data) {
     std::vector<Vertex> vertices;
     vertices.reserve(data.positions.size());
     for (size_t i = 0; i < data.positions.size(); ++i) {
-        vertices.push_back({data.positions[i], ValueAt(data.normals, i, Direction::up),
-                            ValueAt(data.uvs, i, {}), PackColor(ValueAt(data.colors, i, Color::White())),
-                            ValueAt(data.tints, i, 1.0f)});
+        vertices.push_back(
+            {data.positions[i], ValueAt(data.normals, i, Direction::up), Vector2(ValueAt(data.uvs, i, {})),
+             PackColor(ValueAt(data.colors, i, Color::White())), ValueAt(data.tints, i, 1.0f)});
     }
     return vertices;
 }
@@ -51,6 +51,10 @@ std::vector<Vector3> SmoothNormals(const MeshData& data) {
     return normals;
 }
 
+GlUsage UsageOf(const Mesh& mesh) {
+    return mesh.IsDynamic() ? GlUsage::Dynamic : GlUsage::Static;
+}
+
 }  // namespace
 
 int GlMeshes::Bind(const Mesh& mesh) {
@@ -62,7 +66,7 @@ int GlMeshes::Bind(const Mesh& mesh) {
                          {2, 2, offsetof(Vertex, uv)},
                          {3, 4, offsetof(Vertex, color), GlAttribute::Type::Fraction},
                          {4, 1, offsetof(Vertex, tint)}},
-                        mesh.Data().indices);
+                        mesh.Data().indices, UsageOf(mesh));
     }
     copy.array.Bind();
     return copy.array.IndexCount();
@@ -72,7 +76,7 @@ int GlMeshes::BindForOutline(const Mesh& mesh) {
     const int indexCount = Bind(mesh);
     Copy& copy = copies[mesh.Id()];
     if (std::exchange(copy.smoothNormalsVersion, mesh.Version()) != mesh.Version()) {
-        copy.smoothNormals.Fill(SmoothNormals(mesh.Data()));
+        copy.smoothNormals.Fill(SmoothNormals(mesh.Data()), UsageOf(mesh));
         copy.smoothNormals.FeedVertices({{5, 3, 0}});
     }
     return indexCount;

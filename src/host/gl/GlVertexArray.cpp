@@ -5,10 +5,17 @@
 #include <GLES3/gl3.h>
 
 namespace Engine {
+namespace {
 
-void GlBuffer::FillBytes(std::span<const std::byte> bytes) {
+GLenum UsageOf(GlUsage usage) {
+    return usage == GlUsage::Static ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+}
+
+}  // namespace
+
+void GlBuffer::FillBytes(std::span<const std::byte> bytes, GlUsage usage) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), UsageOf(usage));
 }
 
 void GlBuffer::Feed(GlAttributes attributes, int first, unsigned divisor) const {
@@ -26,11 +33,11 @@ void GlVertexArray::Bind() const {
     glBindVertexArray(array);
 }
 
-void GlVertexArray::FillIndices(std::span<const uint32_t> triangles) {
+void GlVertexArray::FillIndices(std::span<const uint32_t> triangles, GlUsage usage) {
     Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
-                 GL_DYNAMIC_DRAW);
+                 UsageOf(usage));
     indexCount = static_cast<int>(triangles.size());
 }
 

@@ -25,13 +25,16 @@ struct GlAttribute {
 
 using GlAttributes = std::initializer_list<GlAttribute>;
 
+/// How often a buffer is to be rewritten, which tells the driver where to keep it.
+enum class GlUsage { Static, Dynamic };
+
 /// A buffer of vertices or of instances.
 class GlBuffer {
 public:
     template <class Items>
-    void Fill(const Items& items) {
+    void Fill(const Items& items, GlUsage usage = GlUsage::Dynamic) {
         stride = sizeof(items[0]);
-        FillBytes(std::as_bytes(std::span(items)));
+        FillBytes(std::as_bytes(std::span(items)), usage);
     }
 
     // These feed the vertex array that is bound.
@@ -39,7 +42,7 @@ public:
     void FeedInstances(GlAttributes attributes, int first) const { Feed(attributes, first, 1); }
 
 private:
-    void FillBytes(std::span<const std::byte> bytes);
+    void FillBytes(std::span<const std::byte> bytes, GlUsage usage);
     void Feed(GlAttributes attributes, int first, unsigned divisor) const;
 
     GlObject buffer{GlObject::Kind::Buffer};
@@ -51,9 +54,10 @@ class GlVertexArray {
 public:
     /// Leaves it bound.
     template <class Vertices>
-    void Fill(const Vertices& items, GlAttributes attributes, std::span<const uint32_t> triangles) {
-        FillIndices(triangles);
-        vertices.Fill(items);
+    void Fill(const Vertices& items, GlAttributes attributes, std::span<const uint32_t> triangles,
+              GlUsage usage = GlUsage::Dynamic) {
+        FillIndices(triangles, usage);
+        vertices.Fill(items, usage);
         vertices.FeedVertices(attributes);
     }
 
@@ -61,7 +65,7 @@ public:
     int IndexCount() const { return indexCount; }
 
 private:
-    void FillIndices(std::span<const uint32_t> triangles);
+    void FillIndices(std::span<const uint32_t> triangles, GlUsage usage);
 
     GlObject array{GlObject::Kind::VertexArray};
     GlBuffer vertices;

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include <fmt/format.h>
+#include <glm/ext/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 #include "support/TestGame.h"
@@ -79,7 +80,7 @@ TEST(Mesh, RefusesPartsThatMakeNoSolid) {
 
 TEST(Mesh, WorksOutNormalsAndTangentsAndRefusesBrokenData) {
     MeshData data{.positions = {{0, 0, 0}, {0, 0.001f, 0}, {0.001f, 0, 0}},
-                  .uvs = {{0, 0}, {0, 1}, {1, 0}},
+                  .uvs = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
                   .indices = {0, 1, 2}};
     data.RecalculateNormals();
     data.RecalculateTangents();
@@ -88,8 +89,36 @@ TEST(Mesh, WorksOutNormalsAndTangentsAndRefusesBrokenData) {
 
     const auto mesh = CreateAsset<Mesh>(data);
     EXPECT_THROW(mesh->SetData({.positions = data.positions, .indices = {0, 1, 3}}), std::invalid_argument);
-    EXPECT_THROW(mesh->SetData({.positions = data.positions, .uvs = {{0, 0}}}), std::invalid_argument);
+    EXPECT_THROW(mesh->SetData({.positions = data.positions, .uvs = {{0, 0, 0}}}), std::invalid_argument);
     EXPECT_EQ(mesh->Data().indices, data.indices);
+}
+
+TEST(Mesh, TakesGeometryBuiltAtRunTimeWithThirdTextureCoordinates) {
+    // A square in the plane z = 2, facing -z, its texture running along x.
+    MeshData data{.positions = {{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}},
+                  .uvs = {{0, 0, 0.5f}, {0, 1, 0.5f}, {1, 1, 0.25f}, {1, 0, 0.25f}},
+                  .indices = {0, 1, 2, 0, 2, 3}};
+    data.RecalculateNormals();
+    data.RecalculateTangents();
+    const auto mesh = CreateAsset<Mesh>();
+    mesh->MarkDynamic();
+    const uint32_t version = mesh->Version();
+    mesh->SetData(data);
+
+    EXPECT_GT(mesh->Version(), version);
+    EXPECT_TRUE(mesh->IsDynamic());
+    EXPECT_EQ(mesh->Data().uvs, data.uvs);
+    EXPECT_EQ(mesh->GetBounds().center, Vector3(0.5f, 0.5f, 2));
+    EXPECT_EQ(mesh->GetBounds().extents, Vector3(0.5f, 0.5f, 0));
+    for (size_t i = 0; i < data.positions.size(); ++i) {
+        EXPECT_LT(glm::distance(mesh->Data().normals[i], Vector3(0, 0, -1)), 1e-5f) << i;
+        EXPECT_LT(glm::distance(Vector3(mesh->Data().tangents[i]), Vector3(1, 0, 0)), 1e-5f) << i;
+    }
+
+    MeshData placed;
+    placed.Append(mesh->Data(), glm::translate(Matrix4(1), Vector3(3, 0, 0)));
+    EXPECT_EQ(placed.uvs, data.uvs) << "placing a copy leaves its texture coordinates alone";
+    EXPECT_FALSE(CreateAsset<Mesh>(data)->IsDynamic());
 }
 
 }  // namespace
