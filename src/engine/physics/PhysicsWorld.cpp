@@ -458,7 +458,9 @@ void Joint::Simulated::Enter(Joint& joint, World& w, Rigidbody& own, Rigidbody* 
     w.dynamics.addConstraint(simulated->constraint.get(), !joint.EnablesCollision());
     joint.simulated = std::move(simulated);
     a.activate(true);
-    b.activate(true);
+    if (connected) {
+        b.activate(true);
+    }
 }
 
 void Joint::Simulated::Leave(Joint& joint, World& w) {

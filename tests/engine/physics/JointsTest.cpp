@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Type.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
@@ -10,6 +11,14 @@
 using namespace Engine;
 
 namespace {
+
+class CollisionCount : public Component {
+public:
+    int count = 0;
+
+protected:
+    void OnCollisionEnter(const Collision& /*collision*/) override { ++count; }
+};
 
 TEST(Joints, AHingeKeepsASwingingBodyAtItsDistanceFromTheAnchor) {
     TestGame game;
@@ -132,6 +141,27 @@ TEST(Joints, AJointLetsGoWhileItsOtherBodyIsAwayAndHoldsAgainWhenItComesBack) {
     DestroyNow(post);
     game.Wait(0.3f);
     EXPECT_LT(bob->Position().y, held - 0.3f);
+}
+
+TEST(Joints, JoinedBodiesCollideOnlyWhenTheJointSaysSo) {
+    TestGame game{[](TypeRegistry& types) { types.Add<CollisionCount>(); }};
+    for (const bool enableCollision : {false, true}) {
+        SCOPED_TRACE(enableCollision);
+        const Ref<SceneObject> pair = game.Spawn(fmt::format(R"(
+            children:
+              - {{name: Left, components: [Rigidbody: {{useGravity: false}}, BoxCollider, CollisionCount]}}
+              - name: Right
+                position: [0.8, 0, 0]
+                components:
+                  - Rigidbody: {{useGravity: false}}
+                  - BoxCollider
+                  - FixedJoint: {{connectedBody: Left, enableCollision: {}}}
+        )",
+                                                             enableCollision));
+        game.Wait(0.2f);
+        EXPECT_EQ(pair->Find("Left")->GetComponent<CollisionCount>()->count > 0, enableCollision);
+        DestroyNow(pair);
+    }
 }
 
 }  // namespace
