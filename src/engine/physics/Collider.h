@@ -49,7 +49,8 @@ public:
     /// 0 stops dead; 1 bounces back as fast as it came.
     float Bounciness() const { return bounciness; }
 
-    /// The body that it moves with: the nearest on its object or above; none when it stands in the scene.
+    /// The body that it moves with: the nearest enabled one on its object or above; none when it stands in
+    /// the scene.
     Ref<Rigidbody> AttachedRigidbody() const;
 
 protected:

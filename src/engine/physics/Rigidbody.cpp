@@ -13,7 +13,6 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Field("useGravity", &Rigidbody::useGravity);
     type.Field("drag", &Rigidbody::drag);
     type.Field("angularDrag", &Rigidbody::angularDrag);
-    type.Operation("WakeUp", &Rigidbody::WakeUp);
 }
 
 void Rigidbody::SetMass(float value) {
