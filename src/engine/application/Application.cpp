@@ -8,6 +8,7 @@
 #include "engine/base/Static.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/routines/Scheduler.h"
@@ -111,6 +112,9 @@ void Application::Step(float realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         Lifecycle::RunPhysicsStep();
+        if (Physics::IsAutoSimulating() && Physics::HasWorld()) {
+            Physics::Simulate(Time::Delta());
+        }
         Scheduler::Resume(Moment::PhysicsStep);
     }
 

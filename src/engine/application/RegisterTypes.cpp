@@ -6,6 +6,7 @@
 #include "engine/content/Type.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Joints.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshOutline.h"
@@ -44,6 +45,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, RectTransform, ParentConstraint>();
     types.Add<Animator, AnimatorController, LineRenderer, ParticleGraphic, ParticleSystem>();
     types.Add<Collider, BoxCollider, SphereCollider, CapsuleCollider>();
+    types.Add<Rigidbody, Joint, FixedJoint, HingeJoint, CharacterJoint>();
     types.Add<NavMeshSurface, NavMeshAgent>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
     types.Add<LayoutElement, ContentSizeFitter>();

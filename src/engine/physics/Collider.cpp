@@ -2,12 +2,23 @@
 
 #include "engine/base/Static.h"
 #include "engine/content/Type.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 namespace {
 
 Static<std::vector<Ref<Collider>>> enabledColliders;
+
+Matrix4 LocalMatrix(const Transform& transform) {
+    Matrix4 local = glm::mat4_cast(transform.LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] *= transform.LocalScale()[axis];
+    }
+    local[3] = Vector4(transform.LocalPosition(), 1);
+    return local;
+}
 
 }  // namespace
 
@@ -37,19 +48,62 @@ const std::optional<ColliderShape>& Collider::WorldShape() const {
     return shape;
 }
 
-void Collider::SetTrigger(bool value) {
-    isTrigger = value;
-    MarkShapeChanged();
+std::optional<ColliderShape> Collider::ShapeOnBody(const Transform& body) const {
+    const Ref<Transform> transform = GetTransform();
+    const Vector3 scale = glm::abs(transform->WorldScale());
+    if (scale == Vector3(0)) {
+        return std::nullopt;
+    }
+
+    // From its own object up to the body's, whose world placement leaves out its scale: that still applies.
+    Matrix4 placement(1);
+    Quaternion turn;
+    for (const Transform* level = transform.Get(); level && level != &body; level = level->Parent().Get()) {
+        placement = LocalMatrix(*level) * placement;
+        turn = level->LocalRotation() * turn;
+    }
+    Matrix4 scaling(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        scaling[axis][axis] = body.WorldScale()[axis];
+    }
+    placement = scaling * placement;
+
+    ColliderShape placed = ShapeAtScale(scale);
+    placed.center = placement * Vector4(center, 1);
+    placed.rotation = turn * placed.rotation;
+    return placed;
 }
 
-void Collider::OnParentChanged() {}
+void Collider::SetTrigger(bool value) {
+    if (value != std::exchange(isTrigger, value)) {
+        MarkShapeChanged();
+        PhysicsWorld::PlaceAgain(*this);
+    }
+}
+
+Ref<Rigidbody> Collider::AttachedRigidbody() const {
+    for (Ref<SceneObject> level = GetObject(); level; level = level->Parent()) {
+        for (const Ref<Rigidbody> body : level->GetComponents<Rigidbody>()) {
+            if (body->IsActiveAndEnabled()) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Collider::OnParentChanged() {
+    PhysicsWorld::PlaceAgain(*this);
+}
 
 void Collider::OnEnable() {
     enabledColliders->emplace_back(this);
+    PhysicsWorld::AddCollider(*this);
 }
 
 void Collider::OnDisable() {
     std::erase(*enabledColliders, Ref(this));
+    PhysicsWorld::RemoveCollider(*this);
 }
 
 std::optional<ColliderShape> Collider::PlaceShape() const {

@@ -37,6 +37,10 @@ public:
 
     /// Where its transform is now; none at scale zero. Worked out only when asked for after a change.
     const std::optional<ColliderShape>& WorldShape() const;
+    /// Where it sits on a body at or above its object, in the body's own space with the body's scale worked
+    /// in; none at scale zero. It comes from the placements in between alone, so it does not change while the
+    /// two move together.
+    std::optional<ColliderShape> ShapeOnBody(const Transform& body) const;
 
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value);
@@ -45,7 +49,8 @@ public:
     /// 0 stops dead; 1 bounces back as fast as it came.
     float Bounciness() const { return bounciness; }
 
-    /// The body that it moves with: the nearest on its object or above; none when it stands in the scene.
+    /// The body that it moves with: the nearest enabled one on its object or above; none when it stands in
+    /// the scene.
     Ref<Rigidbody> AttachedRigidbody() const;
 
 protected:

@@ -28,7 +28,8 @@ struct Collision {
     Ref<Collider> collider;    ///< The other.
     Ref<Rigidbody> rigidbody;  ///< The other's, none for a collider of the scene.
     Ref<SceneObject> object;   ///< The other collider's.
-    /// The other's velocity less this one's, at the moment of the report.
+    /// The other's velocity less this one's as they came into the step that found them touching, which on
+    /// enter is how hard they met.
     Vector3 relativeVelocity;
     /// Where they touch; empty on exit.
     std::vector<ContactPoint> contacts;

@@ -13,7 +13,6 @@ class Joint : public Component {
 public:
     static void Describe(Type<Joint>& type);
 
-    Joint();
     ~Joint() override;
 
     Ref<Rigidbody> ConnectedBody() const { return connectedBody; }
@@ -28,6 +27,9 @@ public:
     Simulated* InWorld() const { return simulated.get(); }
 
 protected:
+    /// A joint is always one of the kinds below.
+    Joint();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -45,10 +47,7 @@ private:
 };
 
 /// Holds the two bodies together as one.
-class FixedJoint : public Joint {
-public:
-    static void Describe(Type<FixedJoint>& type);
-};
+class FixedJoint : public Joint {};
 
 /// Lets the bodies turn about one axis only, like a door on its hinge.
 class HingeJoint : public Joint {

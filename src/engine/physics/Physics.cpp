@@ -1,12 +1,17 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/base/Static.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Sweep.h"
 
 namespace Engine::Physics {
 namespace {
 
+constexpr Vector3 earthGravity{0, -9.81f, 0};
+
 Static<bool> isSimulationHeld;
+/// None until it is set, for the launch's.
+Static<std::optional<Vector3>> gravity;
 
 }  // namespace
 
@@ -43,6 +48,23 @@ bool IsAutoSimulating() {
 
 void SetAutoSimulation(bool value) {
     *isSimulationHeld = !value;
+}
+
+void Simulate(float seconds) {
+    PhysicsWorld::Step(seconds);
+}
+
+Vector3 Gravity() {
+    return gravity->value_or(earthGravity);
+}
+
+void SetGravity(Vector3 value) {
+    *gravity = value;
+    PhysicsWorld::SetGravity(value);
+}
+
+bool HasWorld() {
+    return PhysicsWorld::Exists();
 }
 
 }  // namespace Engine::Physics
