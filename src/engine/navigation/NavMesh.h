@@ -46,8 +46,8 @@ private:
 /// follow later changes.
 namespace Navigation {
 
-/// Replaces the mesh. Triggers and the colliders of bodies that move are left out. False, with no mesh
-/// left, when nothing walkable was found.
+/// Replaces the mesh. Triggers and the colliders of bodies that the world moves are left out. False, with no
+/// mesh left, when nothing walkable was found.
 bool Build(const NavMeshBuildSettings& settings, LayerMask layers = LayerMask::Everything());
 void Clear();
 bool HasMesh();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -47,6 +48,10 @@ NavMeshGeometry NavMeshGeometry::OfColliders(LayerMask layers) {
     NavMeshGeometry geometry;
     for (const Ref<Collider> collider : Collider::Enabled()) {
         if (collider->IsTrigger() || !layers.Contains(collider->GetObject()->Layer())) {
+            continue;
+        }
+        // What the world moves is no ground to build on, and no lasting obstacle.
+        if (const Ref<Rigidbody> body = collider->AttachedRigidbody(); body && !body->IsKinematic()) {
             continue;
         }
         if (const std::optional<ColliderShape>& shape = collider->WorldShape()) {

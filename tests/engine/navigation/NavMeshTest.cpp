@@ -217,6 +217,9 @@ TEST_F(NavMeshTest, WhatCannotBeWalkedOnBuildsNothingAndLeavesNoMesh) {
         {"[{name: Gone, scale: 0, components: [BoxCollider: {size: [20, 1, 20]}]}]",
          {},
          LayerMask::Everything()},
+        {"[{name: Raft, components: [Rigidbody: {useGravity: false}, BoxCollider: {size: [20, 1, 20]}]}]",
+         {},
+         LayerMask::Everything()},
     };
     for (const auto& [objects, settings, layers] : cases) {
         SCOPED_TRACE(objects);
