@@ -3,11 +3,19 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/statemachine/EditableStateMachineController.h"
+#include "presentation/statemachine/StateSO.h"
+#include "presentation/statemachine/TransitionSO.h"
 
 namespace {
 
 void RegisterAnimations(Engine::TypeRegistry& types) {
     types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation>();
+}
+
+void RegisterStateMachines(Engine::TypeRegistry& types) {
+    using namespace VantorGames::EditableStateMachine;
+    types.Add<StateSO, TransitionSO, EditableStateMachineController>();
 }
 
 }  // namespace
@@ -16,6 +24,7 @@ namespace Presentation {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterAnimations(types);
+    RegisterStateMachines(types);
 }
 
 }  // namespace Presentation
