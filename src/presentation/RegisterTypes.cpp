@@ -8,6 +8,9 @@
 #include "presentation/motion/BezierLoft.h"
 #include "presentation/motion/PolyPath.h"
 #include "presentation/motion/PolyPathLineRenderer.h"
+#include "presentation/statemachine/EditableStateMachineController.h"
+#include "presentation/statemachine/StateSO.h"
+#include "presentation/statemachine/TransitionSO.h"
 #include "presentation/tween/EZAnimColor.h"
 #include "presentation/tween/EZAnimEngineEvent.h"
 #include "presentation/tween/EZAnimSequence.h"
@@ -59,6 +62,11 @@ void RegisterMotion(Engine::TypeRegistry& types) {
     types.Add<PolyPath, PolyPathLineRenderer, Bezier, BezierLineRenderer, BezierLoft>();
 }
 
+void RegisterStateMachines(Engine::TypeRegistry& types) {
+    using namespace VantorGames::EditableStateMachine;
+    types.Add<StateSO, TransitionSO, EditableStateMachineController>();
+}
+
 }  // namespace
 
 namespace Presentation {
@@ -69,6 +77,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterTweens(types);
     RegisterMotion(types);
+    RegisterStateMachines(types);
 }
 
 }  // namespace Presentation
