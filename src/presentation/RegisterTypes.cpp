@@ -6,11 +6,31 @@
 #include "presentation/motion/Bezier.h"
 #include "presentation/motion/BezierLineRenderer.h"
 #include "presentation/motion/BezierLoft.h"
+#include "presentation/motion/BoxObjectPlacer.h"
+#include "presentation/motion/ColliderEvent.h"
+#include "presentation/motion/DragdollController.h"
+#include "presentation/motion/FollowPath.h"
+#include "presentation/motion/ForceBasedCharacterController.h"
+#include "presentation/motion/GoToTargetPosition.h"
+#include "presentation/motion/OnCollisionCallback.h"
+#include "presentation/motion/OnTriggerCallback.h"
 #include "presentation/motion/PolyPath.h"
 #include "presentation/motion/PolyPathLineRenderer.h"
+#include "presentation/motion/TriggerEvent.h"
+#include "presentation/motion/VirtualJoyStick.h"
+#include "presentation/motion/VirtualJoyStickVisual.h"
+#include "presentation/motion/gameloop/JoystickCharacterControl.h"
+#include "presentation/motion/gameloop/StateBasedAnalyticsEmitter.h"
+#include "presentation/motion/gameloop/StateBasedGameLoopManager.h"
+#include "presentation/motion/gameloop/StateBasedLevelEndSoundFX.h"
+#include "presentation/motion/gameloop/StateBasedWinParticleController.h"
 #include "presentation/statemachine/EditableStateMachineController.h"
 #include "presentation/statemachine/StateSO.h"
 #include "presentation/statemachine/TransitionSO.h"
+#include "presentation/statemachine/behaviour/Chasing.h"
+#include "presentation/statemachine/behaviour/Idle.h"
+#include "presentation/statemachine/behaviour/Patrol.h"
+#include "presentation/statemachine/behaviour/StateMachineController.h"
 #include "presentation/tween/EZAnimColor.h"
 #include "presentation/tween/EZAnimEngineEvent.h"
 #include "presentation/tween/EZAnimSequence.h"
@@ -60,6 +80,23 @@ void RegisterMotion(Engine::TypeRegistry& types) {
     using namespace VantorGames;
 
     types.Add<PolyPath, PolyPathLineRenderer, Bezier, BezierLineRenderer, BezierLoft>();
+    types.Add<ColliderEvent, TriggerEvent, OnCollisionCallback, OnTriggerCallback>();
+    types.Add<VirtualJoyStickSharedData, VirtualJoyStick, VirtualJoyStickVisual>();
+    types.Add<ForceBasedCharacterController, ForceBasedCharacterController::Link, DragdollController,
+              ObjectPlacer, BoxObjectPlacer>();
+    types.Add<StateMachine::FollowPath, GoToTargetPosition>();
+}
+
+void RegisterGameLoopTemplate(Engine::TypeRegistry& types) {
+    using namespace VantorGames::Template;
+    types.Add<StateBasedGameLoopManager, StateUIController, GameOverUI, StateBasedAnalyticsEmitter,
+              StateBasedLevelEndSoundFX, StateBasedWinParticleController, JoystickCharacterControl>();
+}
+
+void RegisterCharacterStateMachine(Engine::TypeRegistry& types) {
+    using namespace VantorGames::StateMachineBehaviour;
+    types.Add<StateMachineController, State, StateEvent, EnterTrigger, ExitTrigger, WaitTrigger>();
+    types.Add<StateBehaviour, Idle, Patrol, Chasing>();
 }
 
 void RegisterStateMachines(Engine::TypeRegistry& types) {
@@ -78,6 +115,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterTweens(types);
     RegisterMotion(types);
     RegisterStateMachines(types);
+    RegisterGameLoopTemplate(types);
+    RegisterCharacterStateMachine(types);
 }
 
 }  // namespace Presentation
