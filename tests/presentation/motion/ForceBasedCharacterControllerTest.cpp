@@ -22,7 +22,8 @@ class ForceBasedCharacterControllerTest : public testing::Test {
 protected:
     Ref<ForceBasedCharacterController> Character(const std::string& groundFriction, float height = 0,
                                                  const std::string& more = "") {
-        game.Write("assets/moving.yaml", "AnimatorController: {floats: {MovingBlendKey: 0}, states: [{name: Idle}]}");
+        game.Write("assets/moving.yaml",
+                   "AnimatorController: {floats: {MovingBlendKey: 0}, states: [{name: Idle}]}");
         const Ref<SceneObject> yard = game.Spawn(fmt::format(R"(
             name: Yard
             children:
@@ -125,7 +126,8 @@ TEST_F(ForceBasedCharacterControllerTest, ADraggedJoystickWalksTheCharacterWhere
     EXPECT_GT(body->Position().x - start.x, 3.5f);
     EXPECT_NEAR(Heading(body), 90, 0.5f);
     EXPECT_NEAR(control->GetComponent<Animator>()->GetFloat("MovingBlendKey"), 0.5f, 1e-4f);
-    EXPECT_NEAR(hero->GetTransform()->Position().x, body->Position().x, 0.1f) << "the character follows its body";
+    EXPECT_NEAR(hero->GetTransform()->Position().x, body->Position().x, 0.1f)
+        << "the character follows its body";
 
     // Up the screen is forward.
     game.MoveTo({300, 900}, 3);

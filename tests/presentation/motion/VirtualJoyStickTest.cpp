@@ -16,7 +16,8 @@ protected:
     /// A stick under a name of its own, as an asset is loaded only once.
     Ref<VirtualJoyStickSharedData> Stick(const std::string& settings) {
         const std::string name = fmt::format("stick{}", ++sticks);
-        const auto data = game.Author<VirtualJoyStickSharedData>(name, "VirtualJoyStickSharedData: " + settings);
+        const auto data =
+            game.Author<VirtualJoyStickSharedData>(name, "VirtualJoyStickSharedData: " + settings);
         game.Spawn(fmt::format("components: [VirtualJoyStick: {{data: {}}}]", name));
         return data;
     }
