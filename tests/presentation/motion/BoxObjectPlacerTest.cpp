@@ -13,8 +13,8 @@ TEST(BoxObjectPlacer, FillsTheBoxOrItsShellAndCountsAsItPlaces) {
         const char* fields;
         int count;
     } cases[] = {
-        {"{size: [3, 3, 3], fillInterior: true}", 27},
-        {"{size: [3, 3, 3]}", 26},
+        {"size: [3, 3, 3], fillInterior: true", 27},
+        {"size: [3, 3, 3]", 26},
         {"size: [4, 3, 5]", 60 - 2 * 1 * 3},
         {"size: [2.5, 1, 1]", 2},
         {"size: [3.5, 1, 1]", 4},
