@@ -52,6 +52,10 @@ protected:
                       - State: {{behaviour: Patrolling, triggerTransitions: [{{event: Patrolling, newState: Chase}}]}}
                       - Patrol: {{patrolRoute: Route, navMeshAgent: Guard, characterController: Guard, animator: Guard}}
                       - EnterTrigger: {{trigger: Vision, tagCompare: Enemy}}
+                  - name: Resting
+                    components:
+                      - State: {{behaviour: Resting}}
+                      - Idle: {{characterController: Guard, animator: Guard}}
                   - name: Chase
                     components:
                       - State: {{behaviour: Chase}}
@@ -128,7 +132,12 @@ TEST_F(GuardTest, PatrolsRoundTheBlockWithoutTouchingItAndChasesAnIntruderThatCo
     EXPECT_EQ(controller->CurrentState()->Name(), "Chase");
 }
 
-TEST_F(GuardTest, AChaseWithNobodyInSightAndAPatrolWithNoWayStandStill) {
+TEST_F(GuardTest, ARestAChaseWithNobodyInSightAndAPatrolWithNoWayStandStill) {
+    Load("Resting", bowTie);
+    game.Wait(1);
+    EXPECT_LT(glm::distance(Feet(), Vector3(-5, 0, -5)), 0.05f);
+    EXPECT_EQ(Blend(), 0);
+
     Load("Chase", bowTie);
     game.Wait(0.5f);
     intruder->SetPosition(Feet() + Vector3(2, 0, 0));
