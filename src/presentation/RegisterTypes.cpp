@@ -3,6 +3,8 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/animations/SetActiveVisibilityAnimation.h"
+#include "presentation/animations/TranslateTweeningVisibilityAnimation.h"
 #include "presentation/statemachine/EditableStateMachineController.h"
 #include "presentation/statemachine/StateSO.h"
 #include "presentation/statemachine/TransitionSO.h"
@@ -10,7 +12,8 @@
 namespace {
 
 void RegisterAnimations(Engine::TypeRegistry& types) {
-    types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation>();
+    types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation,
+              TranslateTweeningVisibilityAnimation, SetActiveVisibilityAnimation>();
 }
 
 void RegisterStateMachines(Engine::TypeRegistry& types) {
