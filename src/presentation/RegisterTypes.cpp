@@ -3,8 +3,12 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
+#include "presentation/animations/ScaleUpVisibility.h"
+#include "presentation/animations/ScreenClampedUI.h"
 #include "presentation/animations/SetActiveVisibilityAnimation.h"
 #include "presentation/animations/TranslateTweeningVisibilityAnimation.h"
+#include "presentation/animations/TweeningAnimationVisibility.h"
+#include "presentation/animations/ZoomingVisibility.h"
 #include "presentation/statemachine/EditableStateMachineController.h"
 #include "presentation/statemachine/StateSO.h"
 #include "presentation/statemachine/TransitionSO.h"
@@ -14,6 +18,7 @@ namespace {
 void RegisterAnimations(Engine::TypeRegistry& types) {
     types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation,
               TranslateTweeningVisibilityAnimation, SetActiveVisibilityAnimation>();
+    types.Add<TweeningAnimationVisibility, ZoomingVisibility, ScaleUpVisibility, ScreenClampedUI>();
 }
 
 void RegisterStateMachines(Engine::TypeRegistry& types) {
