@@ -2,6 +2,13 @@
 
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
+#include "presentation/animations/AnimationEventListener.h"
+#include "presentation/animations/AnimationEventTrigger.h"
+#include "presentation/animations/AnimationSelectionResponse.h"
+#include "presentation/animations/HapticSelectionResponse.h"
+#include "presentation/animations/MultiImageTargetGraphics.h"
+#include "presentation/animations/OutlineImageSelectionResponse.h"
+#include "presentation/animations/ScaleButtonAnimationResponse.h"
 #include "presentation/animations/ScaleTweeningVisibilityAnimation.h"
 #include "presentation/animations/ScaleUpVisibility.h"
 #include "presentation/animations/ScreenClampedUI.h"
@@ -19,6 +26,9 @@ void RegisterAnimations(Engine::TypeRegistry& types) {
     types.Add<AbstractTweeningVisibilityAnimation, ScaleTweeningVisibilityAnimation,
               TranslateTweeningVisibilityAnimation, SetActiveVisibilityAnimation>();
     types.Add<TweeningAnimationVisibility, ZoomingVisibility, ScaleUpVisibility, ScreenClampedUI>();
+    types.Add<AnimationSelectionResponse, HapticSelectionResponse, OutlineImageSelectionResponse>();
+    types.Add<ButtonAnimationResponse, ScaleButtonAnimationResponse, MultiImageTargetGraphics>();
+    types.Add<AnimationEventTrigger, AnimationEventListener>();
 }
 
 void RegisterStateMachines(Engine::TypeRegistry& types) {
