@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/object/CallbackList.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,11 @@ public:
     }
 
     void TriggerAnimationEvent(std::string stringParam);
+
+    /// Who hears it now, in the order in which they subscribed.
+    std::vector<Engine::Listener<const TriggeredEventData&>> GetInvocationList() const {
+        return onAnimationEventTriggered.GetInvocationList();
+    }
 
 private:
     Engine::CallbackList<const TriggeredEventData&> onAnimationEventTriggered;

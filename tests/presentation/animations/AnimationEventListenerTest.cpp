@@ -45,4 +45,9 @@ TEST(AnimationEventListener, RunsEveryEntryOfTheEventsTextInOrder) {
     )");
     game.Wait(0.5f);
     EXPECT_EQ(scribe->written, "creak dust thud ");
+
+    const auto trigger = scribe->GetComponent<AnimationEventTrigger>();
+    EXPECT_EQ(trigger->GetInvocationList().size(), 1U) << "the listener beside it";
+    DestroyNow(scribe->GetComponent<AnimationEventListener>());
+    EXPECT_TRUE(trigger->GetInvocationList().empty());
 }
