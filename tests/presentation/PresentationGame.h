@@ -1,16 +1,9 @@
 #pragma once
 
-#include "presentation/RegisterTypes.h"
 #include "shell/ShellGame.h"
 
-/// A test game that knows the types of the shell and of the presentation kit.
+/// A test game of the presentation kit, whose types the shell's test game knows already.
 class PresentationGame : public ShellGame {
 public:
-    explicit PresentationGame(std::function<void(Engine::TypeRegistry&)> registerMore = nullptr)
-        : ShellGame([registerMore](Engine::TypeRegistry& types) {
-              Presentation::RegisterTypes(types);
-              if (registerMore) {
-                  registerMore(types);
-              }
-          }) {}
+    using ShellGame::ShellGame;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RegisterTypes.h"
+#include "presentation/RegisterTypes.h"
 #include "puzzle/RegisterTypes.h"
 #include "shell/RegisterTypes.h"
 #include "shell/ShellGame.h"
@@ -39,6 +40,7 @@ public:
     static void RegisterAll(Engine::TypeRegistry& types) {
         Core::RegisterTypes(types);
         Shell::RegisterTypes(types);
+        Presentation::RegisterTypes(types);
         Puzzle::RegisterTypes(types);
     }
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/RegisterTypes.h"
+#include "presentation/RegisterTypes.h"
 #include "shell/RegisterTypes.h"
 #include "shell/startup/GameManager.h"
 #include "support/TestGame.h"
 
-/// A test game that knows the shell's types, with the game's own managers spawned at each launch.
+/// A test game that knows the shell's types, with the game's own managers spawned at each launch. It knows
+/// the presentation kit's too, as the interface kit's buttons answer a press with it.
 class ShellGame : public TestGame {
 public:
     explicit ShellGame(std::function<void(Engine::TypeRegistry&)> registerMore = nullptr)
@@ -17,6 +19,7 @@ protected:
         : TestGame([registerMore](Engine::TypeRegistry& types) {
               Core::RegisterTypes(types);
               Shell::RegisterTypes(types);
+              Presentation::RegisterTypes(types);
               if (registerMore) {
                   registerMore(types);
               }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "engine/object/ListenerList.h"
 
@@ -16,6 +18,18 @@ public:
         if (last != all.rend()) {
             all.erase(std::next(last).base());
         }
+    }
+
+    /// What a raise now would call, in the order added: those of destroyed owners are left out. It is a copy,
+    /// which later changes to the list leave alone.
+    std::vector<Listener<Args...>> GetInvocationList() const {
+        std::vector<Listener<Args...>> live;
+        if (const auto all = this->Snapshot()) {
+            std::ranges::copy_if(*all, std::back_inserter(live), [](const Listener<Args...>& listener) {
+                return static_cast<bool>(listener);
+            });
+        }
+        return live;
     }
 };
 

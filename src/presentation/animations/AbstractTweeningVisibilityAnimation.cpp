@@ -1,6 +1,8 @@
 #include "presentation/animations/AbstractTweeningVisibilityAnimation.h"
 
 #include "engine/content/Type.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 
 using namespace Engine;
 
@@ -26,6 +28,11 @@ Ref<AnimationConfig> AbstractTweeningVisibilityAnimation::HideAnimationConfig() 
                                                               : m_HideAnimationConfig;
 }
 
+float AbstractTweeningVisibilityAnimation::DurationOf(bool isShowing) const {
+    const Ref<AnimationConfig> config = isShowing ? ShowAnimationConfig() : HideAnimationConfig();
+    return config ? config->Duration() : 0;
+}
+
 Tween AbstractTweeningVisibilityAnimation::Shape(Tween tween, bool isShowing) {
     if (const Ref<AnimationConfig> config = isShowing ? ShowAnimationConfig() : HideAnimationConfig()) {
         tween.SetEase(config->GetEase(), config->Curve());
@@ -37,4 +44,8 @@ Tween AbstractTweeningVisibilityAnimation::Shape(Tween tween, bool isShowing) {
     }
     return tween.OnStart({this, &AbstractTweeningVisibilityAnimation::RaiseStartHideAnimationEvent})
         .OnComplete({this, &AbstractTweeningVisibilityAnimation::RaiseEndHideAnimationEvent});
+}
+
+void AbstractTweeningVisibilityAnimation::CompleteRunning() {
+    Tweens::Kill(GetTransform(), Completion::Complete);
 }

@@ -33,9 +33,14 @@ protected:
     virtual void RaiseEndShowAnimationEvent() { onEndShowAnimation.Invoke(); }
     virtual void RaiseEndHideAnimationEvent() { onEndHideAnimation.Invoke(); }
 
-    /// Takes a tween made by a subclass the duration and easing of a configuration, and the notifications of
-    /// showing or hiding. Without a configuration it runs at once, with the tween system's default ease.
+    /// The configuration's seconds; none without a configuration, so that the change comes at the next tween
+    /// update.
+    float DurationOf(bool isShowing) const;
+    /// Gives a tween made by a subclass the easing of a configuration, and the notifications of showing or
+    /// hiding. Without a configuration it has the tween system's default ease.
     Engine::Tween Shape(Engine::Tween tween, bool isShowing);
+    /// Ends whatever runs on the object's transform, with its end value and its end notification.
+    void CompleteRunning();
     void SetState(VisibilityState state) { m_DefaultVisibilityState = state; }
 
 private:

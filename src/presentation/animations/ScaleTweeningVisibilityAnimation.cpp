@@ -29,7 +29,7 @@ void ScaleTweeningVisibilityAnimation::Hide() {
 void ScaleTweeningVisibilityAnimation::ShowImmediately() {
     if (State() == VisibilityState::Hidden) {
         SetState(VisibilityState::Visible);
-        Finish();
+        CompleteRunning();
         GetTransform()->SetLocalScale(m_DestinationLocalScale);
     }
 }
@@ -37,18 +37,13 @@ void ScaleTweeningVisibilityAnimation::ShowImmediately() {
 void ScaleTweeningVisibilityAnimation::HideImmediately() {
     if (State() == VisibilityState::Visible) {
         SetState(VisibilityState::Hidden);
-        Finish();
+        CompleteRunning();
         GetTransform()->SetLocalScale(m_OriginalLocalScale);
     }
 }
 
-void ScaleTweeningVisibilityAnimation::Finish() {
-    Tweens::Kill(GetTransform(), Completion::Complete);
-}
-
 void ScaleTweeningVisibilityAnimation::Animate(Vector3 from, Vector3 to, bool isShowing) {
-    Finish();
+    CompleteRunning();
     GetTransform()->SetLocalScale(from);
-    const Ref<AnimationConfig> config = isShowing ? ShowAnimationConfig() : HideAnimationConfig();
-    Shape(Tweens::Scale(GetTransform(), to, config ? config->Duration() : 0), isShowing);
+    Shape(Tweens::Scale(GetTransform(), to, DurationOf(isShowing)), isShowing);
 }

@@ -13,8 +13,6 @@ public:
     void HideImmediately() override;
 
 private:
-    /// Ends what is running on the transform, with its end value and its end notification.
-    void Finish();
     void Animate(Engine::Vector3 from, Engine::Vector3 to, bool isShowing);
 
     Engine::Vector3 m_OriginalLocalScale{0};     ///< Hidden.

@@ -35,6 +35,7 @@ public:
 protected:
     StateSO() = default;
 
+    /// For a state that hands its references on to its transitions.
     const std::vector<Engine::Ref<TransitionSO>>& Transitions() const { return transitions; }
 
 private:

@@ -27,7 +27,6 @@ public:
 protected:
     TransitionSO() = default;
 
-    Engine::Ref<StateSO> TargetState() const { return targetState; }
     /// Builds, on the first call, the transition from the event to the target state's built state, and
     /// keeps it. Throws when no target is set.
     std::shared_ptr<Machine::State::Transition> BuildTransition(std::shared_ptr<Machine::Event> event);

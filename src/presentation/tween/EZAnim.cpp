@@ -40,13 +40,13 @@ void EZAnim<T>::SetToEnd() {
 
 template <class T>
 void EZAnim<T>::Play(CompleteCallback onComplete) {
-    lerpRoutine.Stop();
+    EndRun();
     StartLerp(false, std::move(onComplete));
 }
 
 template <class T>
 void EZAnim<T>::InversePlay(CompleteCallback onComplete) {
-    lerpRoutine.Stop();
+    EndRun();
     StartLerp(true, std::move(onComplete));
 }
 
@@ -57,7 +57,12 @@ void EZAnim<T>::StartLerp(bool isInverse, CompleteCallback onComplete) {
     }
 
     SetAnimationCallBack();
-    lerpRoutine = StartRoutine(Lerp(isInverse, std::move(onComplete)));
+    const unsigned run = runCount;
+    const RoutineHandle started = StartRoutine(Lerp(isInverse, std::move(onComplete)));
+    // Its first sample may have started a newer run, whose handle is the one to keep.
+    if (run == runCount) {
+        lerpRoutine = started;
+    }
 }
 
 template <class T>
@@ -67,18 +72,33 @@ Routine EZAnim<T>::Lerp(bool isInverse, CompleteCallback onComplete) {
         return isInverse ? 1 - weight : weight;
     };
 
+    const unsigned run = runCount;
+    const auto isReplaced = [this, run] { return runCount != run; };
+
     float elapsed = 0;
     Sample(weightAt(0));
-    while (elapsed < duration) {
+    while (!isReplaced() && elapsed < duration) {
         co_await NextFrame();
         elapsed += IsIgnoreTimeScale() ? Time::UnscaledDelta() : Time::Delta();
         Sample(weightAt(elapsed / duration));
     }
+    if (isReplaced()) {
+        co_return;
+    }
     Sample(weightAt(1));
 
+    if (isReplaced()) {
+        co_return;
+    }
     if (onComplete) {
         onComplete();
     }
+}
+
+template <class T>
+void EZAnim<T>::EndRun() {
+    ++runCount;
+    lerpRoutine.Stop();
 }
 
 template <class T>

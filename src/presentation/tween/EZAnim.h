@@ -51,6 +51,8 @@ protected:
 
 private:
     void Sample(float weight) const;
+    /// Stops the run under way, which then never completes.
+    void EndRun();
 
     float duration = 0;  ///< Seconds.
     Engine::AnimationCurve animationCurve = Engine::AnimationCurve::Linear();
@@ -59,6 +61,9 @@ private:
     T to{};
 
     Engine::RoutineHandle lerpRoutine;
+    /// Goes up with each play. What a sample calls may start a new run while the sampling run is still
+    /// executing, and a routine stopped then would run on to its next wait: this tells it to end there.
+    unsigned runCount = 0;
 };
 
 extern template class EZAnim<Engine::Color>;

@@ -207,7 +207,9 @@ Routine CentralSnapScrollView::Glide() {
             co_await NextFrame();
         }
     }
-    snapCR = StartRoutine(SnapTo(currentCentralViewIndex));
+    // Within the glide, so that the handle of the glide also stops the snap: a glide spent in its first step
+    // ends inside StartRoutine, before its handle is stored.
+    co_await SnapTo(currentCentralViewIndex);
 }
 
 Routine CentralSnapScrollView::SnapTo(int viewIndex) {

@@ -31,7 +31,8 @@ public:
     UpdateMode GetUpdateMode() const { return updateMode; }
     void SetUpdateMode(UpdateMode value) { updateMode = value; }
 
-    /// Holds the position and rotation where they are now, and makes the present local scale the target.
+    /// Holds the position and rotation where they are now, and makes the present local scale the local
+    /// target. A scale that follows a world target goes on towards it.
     void Stop();
 
 private:

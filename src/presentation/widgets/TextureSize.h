@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/base/Vector.h"
 
 namespace Engine {
@@ -21,6 +22,14 @@ public:
         TextureFullscreen = -1,
         CustomSize = 0,
     };
+
+    /// Numbered by their sides, so content knows the members only from this list.
+    friend void Describe(Engine::Enum<TextureSizeOption>& type) {
+        type.Members<TextureSizeOption::Texture128x128, TextureSizeOption::Texture256x256,
+                     TextureSizeOption::Texture512x512, TextureSizeOption::Texture1024x1024,
+                     TextureSizeOption::Texture2048x2048, TextureSizeOption::Texture4096x4096,
+                     TextureSizeOption::TextureFullscreen, TextureSizeOption::CustomSize>();
+    }
 
     static void Describe(Engine::Type<TextureSize>& type);
 

@@ -11,6 +11,10 @@ void VideoRecordingFingerController::Describe(Type<VideoRecordingFingerControlle
 }
 
 void VideoRecordingFingerController::OnFrame() {
+    // Without a finger to move there is nothing to show; failing on every frame would only fill the log.
+    if (!lazyTransform) {
+        return;
+    }
     lazyTransform->SetPosition(Vector3(Input::PointerPosition(), 0));
     // A tap can press and release within one frame, and so ends at full size.
     if (Input::WasPointerPressed()) {

@@ -84,3 +84,25 @@ TEST_F(ListenerTest, ADestroyedReceiverIsSkippedAndDoesNotPileUp) {
     EXPECT_EQ(rung, "");
     EXPECT_EQ(list.Count(), 1);
 }
+
+TEST_F(ListenerTest, ACallbackListListsWhatARaiseWouldCallInOrder) {
+    CallbackList<> list;
+    list.Add({&bell, &Bell::Ding});
+    {
+        const auto gone = std::make_shared<Gong>(rung);
+        list.Add({gone, &Gong::Ding});
+    }
+    list.Add({&bell, &Bell::Clang});
+
+    const std::vector<Listener<>> listed = list.GetInvocationList();
+    ASSERT_EQ(listed.size(), 2U) << "not the listener of the destroyed gong";
+    EXPECT_EQ(listed[0], (Listener<>{&bell, &Bell::Ding}));
+    EXPECT_EQ(listed[1], (Listener<>{&bell, &Bell::Clang}));
+
+    list.Clear();
+    for (const Listener<>& listener : listed) {
+        listener();
+    }
+    EXPECT_EQ(rung, "dc") << "the copies outlive the list's own";
+    EXPECT_TRUE(list.GetInvocationList().empty());
+}

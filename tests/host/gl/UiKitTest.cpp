@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include "core/RegisterTypes.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
+#include "presentation/RegisterTypes.h"
+#include "shell/RegisterTypes.h"
 #include "support/DrawnGame.h"
 
 using namespace Engine;
@@ -98,7 +101,14 @@ protected:
         return 0;
     }
 
-    DrawnGame game{{1080, 1920}};
+    /// The kit's buttons carry the shell's click sound and the presentation kit's press response.
+    static void RegisterKit(TypeRegistry& types) {
+        Core::RegisterTypes(types);
+        Shell::RegisterTypes(types);
+        Presentation::RegisterTypes(types);
+    }
+
+    DrawnGame game{{1080, 1920}, RegisterKit};
     Ref<SceneObject> kit;
 };
 
@@ -130,14 +140,18 @@ TEST_F(UiKit, APressedFaceSinksOntoItsLipAndComesBack) {
     const int column = static_cast<int>(face.min.x) + 120;
     const int resting = TopEdge(game.Look(), face, column);
 
+    // Held down, the face sinks by 12 onto its lip, and the whole button, 172 high, shrinks to 95 % about its
+    // middle: the face's top comes down by 12 x 0.95 + 86 x 0.05.
     game.Press(OnScreen("Claim").Center());
+    game.Wait(0.1f);
     const Bitmap pressed = game.Look();
-    EXPECT_EQ(TopEdge(pressed, face, column), resting - 12);
+    EXPECT_NEAR(TopEdge(pressed, face, column), resting - 16, 1);
     // Pressed, the face covers the lip's band but for its outline.
     EXPECT_FALSE(
         Shows(pressed, {static_cast<int>(face.Center().x), static_cast<int>(face.min.y) - 6}, "#23833A", 8));
 
     game.Release();
+    game.Wait(0.1f);
     EXPECT_EQ(TopEdge(game.Look(), face, column), resting);
 }
 

@@ -188,6 +188,34 @@ TEST_F(EZAnimTest, APlayDuringARunStartsAgainFromTheStartAndDropsTheEarlierCompl
     EXPECT_EQ(samples.back().value, 20);
 }
 
+TEST_F(EZAnimTest, APlayFromInsideASampleReplacesTheSamplingRunThere) {
+    // What takes the value starts the tween over once it reaches the end.
+    const auto anim = Float("duration: 0.5, from: 10, to: 20");
+    bool hasRestarted = false;
+    const auto restartAtTheEnd = [&](float value) {
+        if (value >= 20 && !std::exchange(hasRestarted, true)) {
+            anim->Play(Completion());
+        }
+    };
+    anim->EngineAnimationCallBack().Add({anim, restartAtTheEnd});
+    anim->Play([this] { completions.push_back(-1); });
+    StepFrames(35);
+    EXPECT_TRUE(completions.empty()) << "the replaced run never completes";
+
+    const auto end = std::ranges::find_if(samples, [](const Sample& sample) { return sample.value >= 20; });
+    ASSERT_NE(end, samples.end());
+    const int restart = end->frame;
+    std::vector<float> after;
+    for (auto sample = end + 1; sample != samples.end() && sample->frame == restart; ++sample) {
+        after.push_back(sample->value);
+    }
+    EXPECT_EQ(after, std::vector<float>{10}) << "the new run's start is the last value of that frame";
+
+    StepFrames(30);
+    ASSERT_EQ(completions.size(), 1);
+    EXPECT_NEAR(completions[0], restart + 30, 1);
+}
+
 TEST_F(EZAnimTest, OnAnInactiveObjectAPlayDoesNothingAtAll) {
     const auto anim = Float("duration: 0.5, from: 10, to: 20");
     anim->GetObject()->SetActive(false);

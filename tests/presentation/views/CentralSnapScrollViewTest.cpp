@@ -154,6 +154,46 @@ TEST_F(CentralSnapScrollViewTest, SnapsTakeTheSnapTimeAtAnEvenSpeed) {
     EXPECT_EQ(Row(), centred);
 }
 
+TEST_F(CentralSnapScrollViewTest, ANewDragOrSnapTakesOverFromTheSnapAfterARelease) {
+    // Releases whose glide is spent at once: no sideways speed, and a last step of a single unit.
+    const struct {
+        const char* release;
+        Vector2 lastMove;
+    } releases[] = {{"still", {0, 50}}, {"slow", {-1, 0}}};
+    for (const auto& [release, lastMove] : releases) {
+        SCOPED_TRACE(release);
+        DragBy(-100);
+        game.MoveTo(game.At(-100 + lastMove.x, lastMove.y), 1);
+        game.Release();
+        game.Step(3);
+        game.Press(game.At(0, 0));
+        const float settling = view->Position();
+        ASSERT_LT(settling, 100);
+        ASSERT_GT(settling, 0);
+
+        // The row follows the new drag alone.
+        game.MoveTo(game.At(-200, 0), 4);
+        game.Step(10);
+        EXPECT_NEAR(view->Position(), settling + 200, 0.01f);
+        game.MoveTo(game.At(-200, 50), 2);
+        game.Release();
+        game.Wait(0.5f);
+        EXPECT_NEAR(view->Position(), 300, 0.01f);
+        EXPECT_EQ(view->CurrentCentralIndex(), 1);
+
+        // A snap asked for from code ends where it was asked to.
+        view->SetPosition(Item("A"));
+        DragBy(-100);
+        game.MoveTo(game.At(-100 + lastMove.x, lastMove.y), 1);
+        game.Release();
+        game.Step(3);
+        view->ScrollToItem(Item("C"));
+        game.Wait(0.5f);
+        EXPECT_EQ(Row(), "A 600 300, B -600 300, C 0 900");
+        view->SetPosition(Item("A"));
+    }
+}
+
 TEST_F(CentralSnapScrollViewTest, WhileBlockedOnlyAJumpMovesTheRow) {
     view->SetIsBlock(true);
     DragBy(-250);

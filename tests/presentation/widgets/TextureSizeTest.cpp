@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Records.h"
+#include "engine/content/Yaml.h"
 #include "engine/render/Screen.h"
 
 using namespace Engine;
@@ -44,5 +46,26 @@ TEST(TextureSize, RefusesACustomSizeWithoutItsSides) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(),
                      "Custom size Bruh??? Are u kidding me??? Use the first constructor instead Bruh!!!");
+    }
+}
+
+TEST(TextureSize, IsReadFromContentWithTheOptionsByName) {
+    const struct {
+        const char* yaml;
+        Option option;
+        Vector2Int expected;
+    } cases[] = {
+        {"{optionValue: Texture512x512, width: 512, height: 512}", Option::Texture512x512, {512, 512}},
+        {"{optionValue: Texture4096x4096, width: 4096, height: 4096}",
+         Option::Texture4096x4096,
+         {4096, 4096}},
+        {"{optionValue: TextureFullscreen}", Option::TextureFullscreen, Screen::defaultSize},
+        {"{optionValue: CustomSize, width: 300, height: 200}", Option::CustomSize, {300, 200}},
+    };
+    for (const auto& [yaml, option, expected] : cases) {
+        TextureSize size;
+        ReadRecord(ParseYaml(yaml, "size"), size);
+        EXPECT_EQ(size.OptionValue(), option) << yaml;
+        EXPECT_EQ(size.SizeAsVector2(), expected) << yaml;
     }
 }

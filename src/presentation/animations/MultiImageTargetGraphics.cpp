@@ -1,0 +1,7 @@
+#include "presentation/animations/MultiImageTargetGraphics.h"
+
+#include "engine/content/Type.h"
+
+void MultiImageTargetGraphics::Describe(Engine::Type<MultiImageTargetGraphics>& type) {
+    type.Field("targetGraphics", &MultiImageTargetGraphics::targetGraphics);
+}
