@@ -93,6 +93,10 @@ void ForceBasedCharacterController::SetBodyActive(bool active) {
 }
 
 void ForceBasedCharacterController::OnPhysicsStep() {
+    // Told once, when it woke, that it has no body.
+    if (!rb) {
+        return;
+    }
     const float stepSeconds = Time::Delta();
     const Vector3 groundVelocity = AlongGround(rb->Velocity());
     if (OnGround()) {

@@ -28,6 +28,10 @@ void VirtualJoyStickVisual::OnWake() {
 }
 
 void VirtualJoyStickVisual::OnFrame() {
+    // Told once, when it woke, of what it lacks.
+    if (!data || !parentCanvas || !mouseDownRectTransform || !mouseCurrRectTransform) {
+        return;
+    }
     const bool dragging = data->Dragging();
     mouseDownImage->SetEnabled(dragging);
     mouseCurrImage->SetEnabled(dragging);

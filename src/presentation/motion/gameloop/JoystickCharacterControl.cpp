@@ -26,6 +26,10 @@ void JoystickCharacterControl::OnWake() {
 }
 
 void JoystickCharacterControl::OnPhysicsStep() {
+    // Told once, when it woke, of what it lacks.
+    if (!input || !characterController) {
+        return;
+    }
     const Vector3 drag = input->NormalizedDrag();
     characterController->SetMoveDirection({drag.x, 0, drag.y});
     if (animator) {

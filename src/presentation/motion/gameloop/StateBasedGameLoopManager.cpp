@@ -23,7 +23,10 @@ void StateBasedGameLoopManager::OnWake() {
 }
 
 void StateBasedGameLoopManager::OnStart() {
-    gameController->StartNextLevel();
+    // Without a loop it was told so when it woke.
+    if (gameController) {
+        gameController->StartNextLevel();
+    }
 }
 
 void StateBasedGameLoopManager::ShowScreenOfState() {
