@@ -6,6 +6,7 @@
 #include "presentation/PresentationGame.h"
 #include "presentation/motion/ColliderEvent.h"
 #include "presentation/statemachine/behaviour/Chasing.h"
+#include "presentation/statemachine/behaviour/Patrol.h"
 #include "presentation/statemachine/behaviour/StateMachineController.h"
 
 using namespace Engine;
@@ -151,4 +152,40 @@ TEST_F(GuardTest, ARestAChaseWithNobodyInSightAndAPatrolWithNoWayStandStill) {
     game.Wait(1);
     EXPECT_LT(glm::distance(Feet(), Vector3(-5, 0, -5)), 0.05f) << "no way to a route off the mesh";
     EXPECT_EQ(Blend(), 0);
+}
+
+TEST(Patrol, OnReachingItsPointHeadsForTheNextOneOutOfReachRoundTheRoute) {
+    struct Case {
+        const char* route;
+        Vector3 from;
+        Vector3 target;
+    };
+    // Reach 1. Points within reach of the walker are passed over, the search wraps round the route, and with
+    // every point within reach the walker keeps to the closest.
+    const Case cases[] = {
+        {"[{position: [0, 0, 0]}, {position: [0.5, 0, 0]}, {position: [3, 0, 0]}]", {0, 0, 0}, {3, 0, 0}},
+        {"[{position: [0, 0, 0]}, {position: [3, 0, 0]}, {position: [6, 0, 0]}]", {6, 0, 0}, {0, 0, 0}},
+        {"[{position: [0, 0, 0]}, {position: [0.5, 0, 0]}]", {0.4f, 0, 0}, {0.5f, 0, 0}},
+    };
+    PresentationGame game;
+    for (const auto& [route, from, target] : cases) {
+        const Ref<SceneObject> guard = game.Spawn(fmt::format(R"(
+            name: Guard
+            components: [PolyPath: {{points: {}}}]
+            children:
+              - {{name: Walker, position: [{}, {}, {}], components: [Patrol: {{patrolRoute: Guard}}]}}
+        )",
+                                                              route, from.x, from.y, from.z));
+        const Ref<Patrol> patrol = guard->Find("Walker")->GetComponent<Patrol>();
+
+        patrol->UpdateTargetPoint();
+        EXPECT_TRUE(patrol->ReachTarget()) << route;
+        EXPECT_LT(glm::distance(patrol->TargetPosition(), target), 1e-4f) << route;
+
+        // Short of its new point, it keeps heading there.
+        patrol->UpdateTargetPoint();
+        EXPECT_LT(glm::distance(patrol->TargetPosition(), target), 1e-4f) << route;
+        EXPECT_EQ(patrol->ReachTarget(), glm::distance(from, target) <= 1) << route;
+        Destroy(guard);
+    }
 }
