@@ -26,7 +26,9 @@ void BoxObjectPlacer::Describe(Type<BoxObjectPlacer>& type) {
 }
 
 Vector3Int BoxObjectPlacer::Counts() const {
-    return {RoundToInt(size.x / spacing.x), RoundToInt(size.y / spacing.y), RoundToInt(size.z / spacing.z)};
+    // A spacing of nothing would ask for copies without end: such an axis holds none.
+    const auto count = [](float length, float step) { return step > 0 ? RoundToInt(length / step) : 0; };
+    return {count(size.x, spacing.x), count(size.y, spacing.y), count(size.z, spacing.z)};
 }
 
 void BoxObjectPlacer::IterateSpawnPoint(const SpawnPointCallback& callback) const {

@@ -36,8 +36,11 @@ std::vector<Ref<Rigidbody>> DragdollController::Bodies() const {
 void DragdollController::AddForce(Vector3 force, Vector3 position, float falloff, ForceMode mode) {
     for (const Ref<Rigidbody>& body : Bodies()) {
         if (body) {
+            // A push that falls off within no distance reaches no one, where the plain share would be no
+            // number for a body at the very point.
             const float weight =
-                std::clamp(1 - glm::distance(body->Position(), position) / falloff, 0.0f, 1.0f);
+                falloff > 0 ? std::clamp(1 - glm::distance(body->Position(), position) / falloff, 0.0f, 1.0f)
+                            : 0.0f;
             body->AddForceAtPosition(force * weight, position, mode);
         }
     }

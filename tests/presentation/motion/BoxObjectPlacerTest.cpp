@@ -21,6 +21,8 @@ TEST(BoxObjectPlacer, FillsTheBoxOrItsShellAndCountsAsItPlaces) {
         {"size: [2, 2, 2]", 8},
         {"size: [3, 3, 0.4]", 0},
         {"size: [6, 1, 1], spacing: [2, 1, 1]", 3},
+        {"size: [3, 3, 3], spacing: [1, 0, 1]", 0},
+        {"size: [3, 3, 3], spacing: [-1, 1, 1], fillInterior: true", 0},
     };
     PresentationGame game;
     game.Write("templates/crate.yaml", "components: [BoxCollider]");

@@ -158,6 +158,9 @@ TEST(DragdollController, ARagdollPushFallsOffLinearlyToNothingAtTheFalloff) {
     EXPECT_NEAR(bodies[10]->Velocity().z, 2, 1e-4f) << "1 away: half";
     EXPECT_NEAR(bodies[2]->Velocity().z, 0, 1e-4f) << "2 away: nothing";
     EXPECT_NEAR(bodies[4]->Velocity().z, 0, 1e-4f) << "farther: nothing";
+
+    ragdoll->AddForce({0, 0, 4}, {0, 0, 0}, 0, ForceMode::VelocityChange);
+    EXPECT_NEAR(bodies[0]->Velocity().z, 4, 1e-4f) << "a push that falls off at once reaches no one";
 }
 
 TEST(DragdollController, ARagdollCanBeStrippedOfItsBodiesAloneOrWithItsColliders) {
