@@ -7,7 +7,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/content/DataNode.h"
-#include "presentation/views/CanvasGame.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 using VantorGames::CentralSnapScrollView;

@@ -12,7 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "presentation/views/CanvasGame.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 using VantorGames::RecycleListView;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
-#include "presentation/views/CanvasGame.h"
+#include "presentation/CanvasGame.h"
 #include "presentation/views/MainTabUnit.h"
 #include "presentation/views/TabbarController.h"
 #include "presentation/views/Tabview.h"

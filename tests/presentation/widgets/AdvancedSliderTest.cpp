@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/Button.h"
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 
@@ -30,7 +30,7 @@ protected:
         return slider->GetObject()->Find(name)->GetComponent<TextGraphic>()->GetText();
     }
 
-    WidgetCanvas game;
+    CanvasGame game;
 };
 
 }  // namespace

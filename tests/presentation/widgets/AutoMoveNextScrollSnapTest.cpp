@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 using QTV::IAP::AutoMoveNextScrollSnap;
@@ -27,7 +27,7 @@ protected:
 
     Ref<AutoMoveNextScrollSnap> Turner() const { return carousel->GetComponent<AutoMoveNextScrollSnap>(); }
 
-    WidgetCanvas game;
+    CanvasGame game;
     Ref<Carousel> carousel;
     std::vector<int> turns;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 
@@ -11,7 +11,7 @@ namespace {
 constexpr float half = 128 / 255.0f;
 constexpr Color green{0, 1, 0, 1}, grey{half, half, half, 1}, authored{0, 0, 1, 1};
 
-Ref<CustomToggle> Switch(WidgetCanvas& game, bool isOn) {
+Ref<CustomToggle> Switch(CanvasGame& game, bool isOn) {
     return game.Show<CustomToggle>(std::string(R"(
         rect: {size: [200, 100]}
         components:
@@ -38,7 +38,7 @@ Color Background(Ref<CustomToggle> toggle) {
 }  // namespace
 
 TEST(CustomToggle, AToggleThatStartsOnShowsTheMirroredHandleAndTheOnColourAtOnce) {
-    WidgetCanvas game;
+    CanvasGame game;
     const auto on = Switch(game, true);
     EXPECT_EQ(Handle(on), Vector2(50, -4));
     EXPECT_EQ(Background(on), green);
@@ -49,7 +49,7 @@ TEST(CustomToggle, AToggleThatStartsOnShowsTheMirroredHandleAndTheOnColourAtOnce
 }
 
 TEST(CustomToggle, FollowsEachSwitchBetweenTheAuthoredPlaceAndItsMirror) {
-    WidgetCanvas game;
+    CanvasGame game;
     const auto toggle = Switch(game, false);
     game.Tap(game.At(0, 0));
     EXPECT_EQ(Handle(toggle), Vector2(50, -4));

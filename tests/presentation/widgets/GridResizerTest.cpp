@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 #include "support/LogWatch.h"
 
 using namespace Engine;
@@ -44,7 +44,7 @@ protected:
         return resizer->GetObject()->Find(name)->GetRectTransform()->Size();
     }
 
-    WidgetCanvas game;
+    CanvasGame game;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 
@@ -31,7 +31,7 @@ protected:
     /// The middle of the bound lies halfway between the ends, so the arc's parameter grows with x alone.
     float Along() const { return (arrow->Position().x - start.x) / (end.x - start.x); }
 
-    WidgetCanvas game;
+    CanvasGame game;
     Ref<MultiplyRewardArc> arc;
     Ref<Transform> arrow;
     const Vector3 start{120, 405, 0}, mid{270, 555, 0}, end{420, 405, 0};

@@ -6,7 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/Slider.h"
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 
@@ -31,7 +31,7 @@ protected:
         return bar->MaterialInstance()->Properties().FindFloat(ShaderProperties::width).value();
     }
 
-    WidgetCanvas game;
+    CanvasGame game;
     Ref<Material> shine;
     Ref<ProgressBarVFX> bar;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 #include "support/LogWatch.h"
 
 using namespace Engine;
@@ -22,7 +22,7 @@ protected:
             "}], children: [" + children + "]}");
     }
 
-    WidgetCanvas game;
+    CanvasGame game;
 };
 
 Vector2 Place(Ref<SceneObject> cell) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/widgets/WidgetCanvas.h"
+#include "presentation/CanvasGame.h"
 
 using namespace Engine;
 
 TEST(VideoRecordingFingerController, TrailsThePointerAndShrinksWhileItIsHeld) {
-    WidgetCanvas game;
+    CanvasGame game;
     const auto finger = game.Show<LazyTransform>(R"(
         rect: {size: 80}
         components:
