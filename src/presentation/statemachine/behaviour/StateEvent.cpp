@@ -18,49 +18,25 @@ void StateEvent::Describe(Type<StateEvent>& type) {
     type.Operation("Trigger", &StateEvent::Trigger);
 }
 
-void EnterTrigger::Describe(Type<EnterTrigger>& type) {
+void TriggerVolumeEvent::Describe(Type<TriggerVolumeEvent>& type) {
     type.Base<StateEvent>();
-    type.Field("trigger", &EnterTrigger::trigger);
-    type.Field("tagCompare", &EnterTrigger::tagCompare);
+    type.Field("trigger", &TriggerVolumeEvent::trigger);
+    type.Field("tagCompare", &TriggerVolumeEvent::tagCompare);
 }
 
-void EnterTrigger::OnWake() {
+void TriggerVolumeEvent::OnWake() {
     if (trigger) {
-        trigger->OnTriggerEnteredEvent.Add({this, &EnterTrigger::TriggerEntered});
+        Report(*trigger).Add({this, &TriggerVolumeEvent::Heard});
     }
 }
 
-void EnterTrigger::OnDestroy() {
+void TriggerVolumeEvent::OnDestroy() {
     if (trigger) {
-        trigger->OnTriggerEnteredEvent.Remove({this, &EnterTrigger::TriggerEntered});
+        Report(*trigger).Remove({this, &TriggerVolumeEvent::Heard});
     }
 }
 
-void EnterTrigger::TriggerEntered(Ref<Collider> collider) {
-    if (Matches(tagCompare, collider)) {
-        Trigger();
-    }
-}
-
-void ExitTrigger::Describe(Type<ExitTrigger>& type) {
-    type.Base<StateEvent>();
-    type.Field("trigger", &ExitTrigger::trigger);
-    type.Field("tagCompare", &ExitTrigger::tagCompare);
-}
-
-void ExitTrigger::OnWake() {
-    if (trigger) {
-        trigger->OnTriggerExitedEvent.Add({this, &ExitTrigger::TriggerExited});
-    }
-}
-
-void ExitTrigger::OnDestroy() {
-    if (trigger) {
-        trigger->OnTriggerExitedEvent.Remove({this, &ExitTrigger::TriggerExited});
-    }
-}
-
-void ExitTrigger::TriggerExited(Ref<Collider> collider) {
+void TriggerVolumeEvent::Heard(Ref<Collider> collider) {
     if (Matches(tagCompare, collider)) {
         Trigger();
     }

@@ -25,36 +25,41 @@ public:
     Engine::CallbackList<> Triggered;
 };
 
-/// Fires when a collider of the given tag, or any collider without one, enters a trigger volume.
-class EnterTrigger : public StateEvent {
+/// Fires when a collider of the given tag, or any collider without one, is reported by a trigger volume's
+/// relay. The kinds differ only in which of the relay's reports they hear.
+class TriggerVolumeEvent : public StateEvent {
 public:
-    static void Describe(Engine::Type<EnterTrigger>& type);
-
-    void TriggerEntered(Engine::Ref<Engine::Collider> collider);
+    static void Describe(Engine::Type<TriggerVolumeEvent>& type);
 
 protected:
     void OnWake() override;
     void OnDestroy() override;
+
+    /// The report of the relay that it hears.
+    virtual TriggerEvent::Event& Report(TriggerEvent& relay) const = 0;
+    void Heard(Engine::Ref<Engine::Collider> collider);
 
 private:
     Engine::Ref<TriggerEvent> trigger;
     std::string tagCompare;
 };
 
-/// Fires when a collider of the given tag, or any collider without one, leaves a trigger volume.
-class ExitTrigger : public StateEvent {
+/// Fires when a collider of the given tag, or any collider without one, enters a trigger volume.
+class EnterTrigger : public TriggerVolumeEvent {
 public:
-    static void Describe(Engine::Type<ExitTrigger>& type);
-
-    void TriggerExited(Engine::Ref<Engine::Collider> collider);
-
-protected:
-    void OnWake() override;
-    void OnDestroy() override;
+    void TriggerEntered(Engine::Ref<Engine::Collider> collider) { Heard(collider); }
 
 private:
-    Engine::Ref<TriggerEvent> trigger;
-    std::string tagCompare;
+    TriggerEvent::Event& Report(TriggerEvent& relay) const override { return relay.OnTriggerEnteredEvent; }
+};
+
+/// Fires when a collider of the given tag, or any collider without one, leaves a trigger volume.
+class ExitTrigger : public TriggerVolumeEvent {
+public:
+    void TriggerExited(Engine::Ref<Engine::Collider> collider) { Heard(collider); }
+
+private:
+    TriggerEvent::Event& Report(TriggerEvent& relay) const override { return relay.OnTriggerExitedEvent; }
 };
 
 /// Fires a while after its state became current. It goes on counting when the state is left, and starts
