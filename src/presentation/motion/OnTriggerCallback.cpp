@@ -1,33 +1,26 @@
 #include "presentation/motion/OnTriggerCallback.h"
 
 #include "engine/content/Type.h"
-#include "presentation/motion/ContactTagFilter.h"
+#include "engine/scene/SceneObject.h"
 
 using namespace Engine;
 
 void OnTriggerCallback::Describe(Type<OnTriggerCallback>& type) {
     type.Field("isFilterByTag", &OnTriggerCallback::isFilterByTag);
     type.Field("tagFilter", &OnTriggerCallback::tagFilter);
-    type.Field("onTriggerEnter", &OnTriggerCallback::onTriggerEnter);
-    type.Field("onTriggerStay", &OnTriggerCallback::onTriggerStay);
-    type.Field("onTriggerExit", &OnTriggerCallback::onTriggerExit);
+    type.Field("onTriggerEnter", &OnTriggerCallback::boundEnter);
+    type.Field("onTriggerStay", &OnTriggerCallback::boundStay);
+    type.Field("onTriggerExit", &OnTriggerCallback::boundExit);
 }
 
 void OnTriggerCallback::OnTriggerEnter(Ref<Collider> other) {
-    Relay(other, OnEnter, onTriggerEnter);
+    Relay(ContactPhase::Enter, other->GetObject()->Tag(), other);
 }
 
 void OnTriggerCallback::OnTriggerStay(Ref<Collider> other) {
-    Relay(other, OnStay, onTriggerStay);
+    Relay(ContactPhase::Stay, other->GetObject()->Tag(), other);
 }
 
 void OnTriggerCallback::OnTriggerExit(Ref<Collider> other) {
-    Relay(other, OnExit, onTriggerExit);
-}
-
-void OnTriggerCallback::Relay(Ref<Collider> other, const Event& code, const EventList<>& bound) const {
-    if (ContactTagFilter::PassesTagList(other->GetObject()->Tag(), isFilterByTag, tagFilter)) {
-        code.Invoke(other);
-        bound.Invoke();
-    }
+    Relay(ContactPhase::Exit, other->GetObject()->Tag(), other);
 }
