@@ -3,6 +3,7 @@
 #include "core/RegisterTypes.h"
 #include "core/logging/VGFileLogHandler.h"
 #include "engine/base/Log.h"
+#include "meta/RegisterTypes.h"
 #include "presentation/RegisterTypes.h"
 #include "puzzle/RegisterTypes.h"
 #include "shell/RegisterTypes.h"
@@ -15,6 +16,7 @@ void RegisterLayers(Engine::TypeRegistry& types) {
     Shell::RegisterTypes(types);
     Puzzle::RegisterTypes(types);
     Presentation::RegisterTypes(types);
+    Meta::RegisterTypes(types);
 }
 
 void StartUp() {
