@@ -51,6 +51,7 @@
 #include "shell/startup/LoadingScreen.h"
 #include "shell/startup/SceneManagementEventCode.h"
 #include "shell/startup/SceneManager.h"
+#include "shell/startup/SceneNavigator.h"
 #include "shell/ui/ConfettiParticleUI.h"
 #include "shell/ui/ForceClickUI.h"
 #include "shell/ui/MessageManager.h"
@@ -60,7 +61,7 @@ namespace {
 void RegisterStartup(Engine::TypeRegistry& types) {
     using namespace VantorGames::GameManagement;
 
-    types.Add<GameManager, SceneManager, LoadingScreen>();
+    types.Add<GameManager, SceneManager, SceneNavigator, LoadingScreen>();
     types.AddEnum<SceneManagementEventCode, EventCodeAttribute>();
 }
 
