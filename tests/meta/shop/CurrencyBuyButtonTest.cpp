@@ -83,7 +83,9 @@ protected:
                     Premium: {{valueText: Gems, discountRateText: GemsOff, isShowCurrencyIcon: true}}
                     Medal: {{valueText: Medals, originalValueText: MedalsWas}}
                     Standard: {{valueText: Coins}}
-                  generalItemValueTxtDic: {{hat: {{valueText: Hats, discountRateText: HatsOff}}, cape: {{valueText: Capes}}}}
+                  generalItemValueTxtDic:
+                    hat: {{valueText: Hats, discountRateText: HatsOff}}
+                    cape: {{valueText: Capes}}
                   consumableItemValueTxtDic: {{refreshes: {{valueText: Refreshes}}}}
             children:
               - {{name: Icon, components: [Image]}}
@@ -271,7 +273,10 @@ TEST_F(CurrencyBuyButtonTest, APlainShopButtonSwitchesItsButtonAndReportsOnlyCha
         components:
           - Image
           - Button
-          - ShopBuyButton: {shopProductSO: plain, button: ., currencyItemValueTxtDic: {Premium: {valueText: Gems}}}
+          - ShopBuyButton:
+              shopProductSO: plain
+              button: .
+              currencyItemValueTxtDic: {Premium: {valueText: Gems}}
         children: [{name: Gems, components: [RichText: "{value} gems"]}]
     )");
     std::vector<bool> changes;
