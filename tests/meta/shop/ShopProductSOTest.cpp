@@ -81,7 +81,7 @@ TEST_F(ShopProductSOTest, AConsumableOnlyCountsItsPurchasesWhileAnyOtherKindStay
         EXPECT_EQ(product->IsPurchased(), !isConsumable) << name;
         EXPECT_THAT(heard, ElementsAre(product, product)) << name;
 
-        // The keys are those that earlier versions of the game stored.
+        // What players have stored is found under these keys, so they must not change.
         EXPECT_EQ(Preferences::GetInt(name + "PurchasedTime"), 2) << name;
         EXPECT_EQ(Preferences::HasKey(name + "_IsPurchased"), !isConsumable) << name;
 
