@@ -10,6 +10,11 @@
 #include "meta/items/ItemSO.h"
 #include "meta/items/NameItemModule.h"
 #include "meta/items/RarityItemModule.h"
+#include "meta/shop/CurrencyBuyButton.h"
+#include "meta/shop/CurrencyExchangePopupUI.h"
+#include "meta/shop/CurrencyProductPurchasingHandler.h"
+#include "meta/shop/CurrencyProductSOContainer.h"
+#include "meta/shop/ShopProductExchangeRatioVariable.h"
 #include "meta/unpack/AbstractPack.h"
 
 namespace {
@@ -23,6 +28,11 @@ void RegisterGacha(Engine::TypeRegistry& types) {
     types.Add<GachaItemSO, GachaCard, GachaCardTemplates, GachaPack, GachaPack::GuaranteedCardsCount>();
 }
 
+void RegisterShop(Engine::TypeRegistry& types) {
+    types.Add<ShopProductSO, CurrencyProductSO, CurrencyProductSOContainer, ShopBuyButton, CurrencyBuyButton,
+              CurrencyProductPurchasingHandler, ShopProductExchangeRatioVariable, CurrencyExchangePopupUI>();
+}
+
 void RegisterUnpack(Engine::TypeRegistry& types) {
     types.Add<AbstractPack>();
 }
@@ -34,6 +44,7 @@ namespace Meta {
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterItems(types);
     RegisterGacha(types);
+    RegisterShop(types);
     RegisterUnpack(types);
 }
 
