@@ -181,7 +181,7 @@ int GetNextUpgradeLevel(const ItemSO& item) {
     if (!upgradable) {
         return 1;
     }
-    // Past the highest level the next would overflow for a kind without a limit of its own.
+    // Compared before adding, as a kind without a limit of its own stops at the largest int.
     const int level = upgradable->UpgradeLevel();
     const int max = upgradable->MaxUpgradeLevel();
     return level >= max ? max : level + 1;
