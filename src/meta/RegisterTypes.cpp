@@ -1,15 +1,42 @@
 #include "meta/RegisterTypes.h"
 
+#include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
+#include "meta/arenas/DroneArenaSO.h"
+#include "meta/arenas/DroneTournamentSO.h"
+#include "meta/arenas/PvPArenaVariable.h"
 #include "meta/gacha/GachaCard.h"
 #include "meta/gacha/GachaCardTemplates.h"
+#include "meta/gacha/GachaItemCardRewardModule.h"
+#include "meta/gacha/GachaItemManagerSO.h"
 #include "meta/gacha/GachaItemSO.h"
 #include "meta/gacha/GachaPack.h"
+#include "meta/gacha/GachaUpgradableItemModule.h"
+#include "meta/gacha/Requirement_GachaCard.h"
+#include "meta/items/CardItemModule.h"
+#include "meta/items/CompositeRequirement.h"
+#include "meta/items/CurrencyPunishmentModule.h"
+#include "meta/items/CurrencyRewardModule.h"
+#include "meta/items/FormItemModule.h"
+#include "meta/items/GachaUpgradeRequirementData.h"
 #include "meta/items/ImageItemModule.h"
+#include "meta/items/ItemManagementEventCode.h"
+#include "meta/items/ItemManagerSO.h"
 #include "meta/items/ItemSO.h"
+#include "meta/items/ItemSOVariable.h"
+#include "meta/items/ModelPrefabItemModule.h"
+#include "meta/items/MultiImageItemModule.h"
 #include "meta/items/NameItemModule.h"
+#include "meta/items/NewItemModule.h"
+#include "meta/items/PPrefItemSOVariable.h"
+#include "meta/items/PvPBoosterRewardModule.h"
 #include "meta/items/RarityItemModule.h"
+#include "meta/items/Requirement.h"
+#include "meta/items/Requirement_Currency.h"
+#include "meta/items/Requirement_RewardedAd.h"
+#include "meta/items/UnlockableItemModule.h"
+#include "meta/items/UpgradableItemModule.h"
 #include "meta/shop/CurrencyBuyButton.h"
 #include "meta/shop/CurrencyExchangePopupUI.h"
 #include "meta/shop/CurrencyProductPurchasingHandler.h"
@@ -21,11 +48,28 @@ namespace {
 
 void RegisterItems(Engine::TypeRegistry& types) {
     types.Add<ItemSO, ItemModule, NameItemModule, ImageItemModule, MonoImageItemModule, RarityItemModule>();
+    types.Add<MultiImageItemModule, MultiImageItemModule::SpriteBlock, ModelPrefabItemModule<>,
+              GameObjectModelPrefabItemModule, FormItemModule<>, BaseForm, ItemSOVariable,
+              ItemSOVariableReference>();
+    types.Add<UnlockableItemModule, UpgradableItemModule, GachaUpgradeRequirementData, CardItemModule,
+              NewItemModule>();
+    types.Add<Requirement, CompositeRequirement, Requirement_Currency, Requirement_RewardedAd,
+              Requirement_Empty>();
+    types.Add<RewardModule, PunishmentModule, CurrencyRewardModule, PvPBoosterRewardModule,
+              CurrencyPunishmentModule>();
+    types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
+    types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
+}
+
+void RegisterArenas(Engine::TypeRegistry& types) {
+    types.Add<PvPArenaSO, PvPTournamentSO, PvPArenaVariable, DroneArenaSO, DroneTournamentSO>();
 }
 
 void RegisterGacha(Engine::TypeRegistry& types) {
     using namespace GachaSystem::Core;
     types.Add<GachaItemSO, GachaCard, GachaCardTemplates, GachaPack, GachaPack::GuaranteedCardsCount>();
+    types.Add<Requirement_GachaCard, GachaItemCardRewardModule, CardUpgradableItemModule, CharacterManagerSO,
+              GearManagerSO>();
 }
 
 void RegisterShop(Engine::TypeRegistry& types) {
@@ -43,6 +87,7 @@ namespace Meta {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterItems(types);
+    RegisterArenas(types);
     RegisterGacha(types);
     RegisterShop(types);
     RegisterUnpack(types);
