@@ -20,6 +20,7 @@
 #include "meta/items/CurrencyRewardModule.h"
 #include "meta/items/FormItemModule.h"
 #include "meta/items/GachaUpgradeRequirementData.h"
+#include "meta/gacha/GachaPacksList.h"
 #include "meta/items/ImageItemModule.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
@@ -43,6 +44,25 @@
 #include "meta/shop/CurrencyProductSOContainer.h"
 #include "meta/shop/ShopProductExchangeRatioVariable.h"
 #include "meta/unpack/AbstractCardController.h"
+#include "meta/packdock/GachaPackDockData.h"
+#include "meta/packdock/GachaPackDockEventCode.h"
+#include "meta/packdock/GachaPackDockSO.h"
+#include "meta/packdock/GachaPackDockSlot.h"
+#include "meta/packdock/PackDockManager.h"
+#include "meta/packdock/PackDockOpenByAdsButton.h"
+#include "meta/packdock/PackDockOpenByGemButton.h"
+#include "meta/packdock/PackDockQueueCounter.h"
+#include "meta/packdock/PackDockReplaceNodeUI.h"
+#include "meta/packdock/PackDockReplaceUI.h"
+#include "meta/packdock/PackDockSlotInfoUI.h"
+#include "meta/packdock/PackDockSlotUI.h"
+#include "meta/packdock/PackDockUI.h"
+#include "meta/packdock/PackDockUnlockTime.h"
+#include "meta/packdock/TestPackDockSystem.h"
+#include "meta/rewards/DayBasedRewardSO.h"
+#include "meta/rewards/TimeBasedRewardSO.h"
+#include "meta/rewards/TimeBasedTextUpdater.h"
+#include "meta/rewards/UpdateTimeBasedRewardSO.h"
 #include "meta/unpack/AbstractPack.h"
 #include "meta/unpack/Bag.h"
 #include "meta/unpack/BagDropOnGroundFX.h"
@@ -104,6 +124,20 @@ void RegisterShop(Engine::TypeRegistry& types) {
               CurrencyProductPurchasingHandler, ShopProductExchangeRatioVariable, CurrencyExchangePopupUI>();
 }
 
+void RegisterPackDock(Engine::TypeRegistry& types) {
+    // The pack list lives with the packs, and serves the dock alone.
+    types.Add<GachaSystem::Core::GachaPacksList>();
+    types.Add<GachaPackDockSO, GachaPackDockData, GachaPackDockSlot, PackDockManager, PackDockUI,
+              PackDockSlotUI, PackDockSlotInfoUI, PackDockOpenByGemButton, PackDockOpenByAdsButton,
+              PackDockReplaceUI, PackDockReplaceNodeUI, PackDockUnlockTime, PackDockQueueCounter,
+              TestPackDockSystem>();
+    types.AddEnum<GachaPackDockEventCode, EventCodeAttribute>();
+}
+
+void RegisterRewards(Engine::TypeRegistry& types) {
+    types.Add<TimeBasedRewardSO, DayBasedRewardSO, UpdateTimeBasedRewardSO, TimeBasedTextUpdater>();
+}
+
 void RegisterUnpack(Engine::TypeRegistry& types) {
     using namespace VantorGames::UnpackAnimation;
     types.AddEnum<UnpackEventCode, EventCodeAttribute>();
@@ -127,6 +161,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterArenas(types);
     RegisterGacha(types);
     RegisterShop(types);
+    RegisterRewards(types);
+    RegisterGacha(types);
+    RegisterPackDock(types);
     RegisterUnpack(types);
 }
 
