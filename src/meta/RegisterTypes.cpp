@@ -12,6 +12,7 @@
 #include "meta/gacha/GachaItemManagerSO.h"
 #include "meta/gacha/GachaItemSO.h"
 #include "meta/gacha/GachaPack.h"
+#include "meta/gacha/GachaPacksList.h"
 #include "meta/gacha/GachaUpgradableItemModule.h"
 #include "meta/gacha/Requirement_GachaCard.h"
 #include "meta/items/CardItemModule.h"
@@ -20,7 +21,6 @@
 #include "meta/items/CurrencyRewardModule.h"
 #include "meta/items/FormItemModule.h"
 #include "meta/items/GachaUpgradeRequirementData.h"
-#include "meta/gacha/GachaPacksList.h"
 #include "meta/items/ImageItemModule.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
@@ -38,12 +38,6 @@
 #include "meta/items/Requirement_RewardedAd.h"
 #include "meta/items/UnlockableItemModule.h"
 #include "meta/items/UpgradableItemModule.h"
-#include "meta/shop/CurrencyBuyButton.h"
-#include "meta/shop/CurrencyExchangePopupUI.h"
-#include "meta/shop/CurrencyProductPurchasingHandler.h"
-#include "meta/shop/CurrencyProductSOContainer.h"
-#include "meta/shop/ShopProductExchangeRatioVariable.h"
-#include "meta/unpack/AbstractCardController.h"
 #include "meta/packdock/GachaPackDockData.h"
 #include "meta/packdock/GachaPackDockEventCode.h"
 #include "meta/packdock/GachaPackDockSO.h"
@@ -63,6 +57,12 @@
 #include "meta/rewards/TimeBasedRewardSO.h"
 #include "meta/rewards/TimeBasedTextUpdater.h"
 #include "meta/rewards/UpdateTimeBasedRewardSO.h"
+#include "meta/shop/CurrencyBuyButton.h"
+#include "meta/shop/CurrencyExchangePopupUI.h"
+#include "meta/shop/CurrencyProductPurchasingHandler.h"
+#include "meta/shop/CurrencyProductSOContainer.h"
+#include "meta/shop/ShopProductExchangeRatioVariable.h"
+#include "meta/unpack/AbstractCardController.h"
 #include "meta/unpack/AbstractPack.h"
 #include "meta/unpack/Bag.h"
 #include "meta/unpack/BagDropOnGroundFX.h"
@@ -162,7 +162,6 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterGacha(types);
     RegisterShop(types);
     RegisterRewards(types);
-    RegisterGacha(types);
     RegisterPackDock(types);
     RegisterUnpack(types);
 }
