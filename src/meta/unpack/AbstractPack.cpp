@@ -4,11 +4,13 @@
 #include "engine/content/Type.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Transform.h"
+#include "meta/unpack/BagDropOnGroundFX.h"
 
 using namespace Engine;
 
 void AbstractPack::Describe(Type<AbstractPack>& type) {
     type.Field("packModel", &AbstractPack::packModel);
+    type.Field("packDropOnGroundFX", &AbstractPack::packDropOnGroundFX);
     type.Field("packShadow", &AbstractPack::packShadow);
     type.Field("startDropPoint", &AbstractPack::startDropPoint);
     type.Field("endDropPoint", &AbstractPack::endDropPoint);

@@ -7,6 +7,10 @@ class Animator;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace VantorGames::UnpackAnimation {
+class BagDropOnGroundFX;
+}
+
 /// The 3D model of a pack as the pack opening shows it: the model that falls, the points it falls between,
 /// the camera's rotations on the way, and the animator that opens it.
 class AbstractPack : public Engine::Component {
@@ -15,6 +19,10 @@ public:
 
     Engine::Ref<Engine::Transform> PackTransform() const { return packModel; }
     Engine::Ref<Engine::SceneObject> PackModelObject() const;
+    /// Played when the fall ends.
+    Engine::Ref<VantorGames::UnpackAnimation::BagDropOnGroundFX> PackDropOnGroundFX() const {
+        return packDropOnGroundFX;
+    }
     Engine::Ref<Engine::SceneObject> PackShadow() const { return packShadow; }
     Engine::Ref<Engine::SceneObject> StartDropPoint() const { return startDropPoint; }
     Engine::Ref<Engine::SceneObject> EndDropPoint() const { return endDropPoint; }
@@ -30,6 +38,7 @@ protected:
 
 private:
     Engine::Ref<Engine::Transform> packModel;
+    Engine::Ref<VantorGames::UnpackAnimation::BagDropOnGroundFX> packDropOnGroundFX;
     Engine::Ref<Engine::SceneObject> packShadow;  ///< Hidden while a new item's card flies out.
     Engine::Ref<Engine::SceneObject> startDropPoint;
     Engine::Ref<Engine::SceneObject> endDropPoint;

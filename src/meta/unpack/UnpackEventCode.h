@@ -2,10 +2,13 @@
 
 /// The pack opening's codes on the event bus.
 enum class UnpackEventCode {
-    /// [list of cards or none, list of packs or none, list of offered packs or none]
+    /// [cards, packs, offered packs]: a std::vector of std::shared_ptr<GachaCard>, of
+    /// std::shared_ptr<GachaPack>
+    /// and of OfferGachaPack. Any of them may be none.
     OnUnpackStart,
-    /// [the opening's list of sub-packs]
+    /// [the opening's sub-packs]: a std::shared_ptr<const SubPackInfos>, the very list that the next opening
+    /// empties and fills again.
     OnUnpackDone,
-    /// [the sub-pack whose first card flies out]
+    /// [the SubPackInfo whose first card flies out]
     OnOpenSubPackStart,
 };
