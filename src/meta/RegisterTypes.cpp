@@ -16,6 +16,7 @@
 #include "meta/gacha/GachaUpgradableItemModule.h"
 #include "meta/gacha/Requirement_GachaCard.h"
 #include "meta/items/CardItemModule.h"
+#include "meta/items/CollectionEventCode.h"
 #include "meta/items/CompositeRequirement.h"
 #include "meta/items/CurrencyPunishmentModule.h"
 #include "meta/items/CurrencyRewardModule.h"
@@ -106,6 +107,7 @@ void RegisterItems(Engine::TypeRegistry& types) {
               CurrencyPunishmentModule>();
     types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
     types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
+    types.AddEnum<CollectionEventCode, EventCodeAttribute>();
 }
 
 void RegisterArenas(Engine::TypeRegistry& types) {

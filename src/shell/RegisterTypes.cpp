@@ -37,6 +37,7 @@
 #include "shell/home/DockerButton.h"
 #include "shell/home/DockerController.h"
 #include "shell/home/DockerTab.h"
+#include "shell/home/HomeEventCode.h"
 #include "shell/home/SettingsMenuContainer.h"
 #include "shell/home/SettingsMenuToggleButton.h"
 #include "shell/home/URLButton.h"
@@ -99,6 +100,7 @@ void RegisterAnalytics(Engine::TypeRegistry& types) {
 void RegisterHome(Engine::TypeRegistry& types) {
     using namespace VantorGames::Home;
 
+    types.AddEnum<HomeEventCode, EventCodeAttribute>();
     types.Add<DockerButton, DockerController, DockerTab, SettingsMenuContainer, SettingsMenuToggleButton,
               URLButton>();
 }
