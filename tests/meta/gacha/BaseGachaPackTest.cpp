@@ -322,3 +322,15 @@ TEST_F(BaseGachaPackTest, ThePrintoutsLogTheDropShares) {
     const auto empty = CharacterPack(2, "[{rarity: Common, probability: 1}]", "");
     EXPECT_THROW(empty->GenerateCharacterCards(1), std::runtime_error);
 }
+
+TEST_F(BaseGachaPackTest, OthersThatWeighNothingTakeNoShareAndTheMaxedItemIsStillDrawn) {
+    WriteItem("knight", RarityType::Epic, 1, true);
+    WriteItem("duke", RarityType::Epic);
+    const auto pack = CharacterPack(3, "[{rarity: Epic, probability: 1}]", R"(characterDropRateTables:
+    - {rarity: Epic, dropRates: [{characterSO: gacha-test/knight, probability: 0.5}, {characterSO: gacha-test/duke, probability: 0}]})");
+
+    EXPECT_THAT(ItemNames(pack->GenerateCards()), ElementsAre("knight", "knight", "knight"));
+    const auto& weights = pack->AdjustedCharacterDropRateTables().at(0).dropRates;
+    EXPECT_FLOAT_EQ(weights[0].probability, 0.1f);
+    EXPECT_EQ(weights[1].probability, 0);
+}
