@@ -4,6 +4,7 @@
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 #include "meta/arenas/DroneArenaSO.h"
+#include "meta/arenas/LevelWinMatchReward.h"
 #include "meta/arenas/DroneTournamentSO.h"
 #include "meta/arenas/PvPArenaVariable.h"
 #include "meta/gacha/BaseGachaPack.h"
@@ -121,7 +122,8 @@ void RegisterItems(Engine::TypeRegistry& types) {
 }
 
 void RegisterArenas(Engine::TypeRegistry& types) {
-    types.Add<PvPArenaSO, PvPTournamentSO, PvPArenaVariable, DroneArenaSO, DroneTournamentSO>();
+    types.Add<PvPArenaSO, PvPTournamentSO, PvPArenaVariable, DroneArenaSO, DroneTournamentSO,
+              LevelWinMatchReward>();
 }
 
 void RegisterGacha(Engine::TypeRegistry& types) {
