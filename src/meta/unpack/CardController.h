@@ -26,7 +26,7 @@ public:
     void ToggleTitleVisibility(bool isVisible) override;
 
 private:
-    /// "+15,000" for currency, "x3" for anything else.
+    /// The whole amount for currency, as in "+15K", and the count for anything else, as in "x3".
     static std::string QuantityText(const GachaSystem::Core::DuplicateGachaCardsGroup& cardInfo);
 
     Engine::Ref<Engine::Image> m_BackgroundImage;

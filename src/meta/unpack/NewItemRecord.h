@@ -32,8 +32,6 @@ public:
     /// Whether the card's item is recorded; if so, it is taken off, so that later cards of it are ordinary.
     bool TakeNewItemCard(const GachaSystem::Core::GachaCard& card);
 
-    bool IsEmpty() const { return items.empty(); }
-
 private:
     std::map<std::string, Engine::Ref<ItemSO>> items;
 };
