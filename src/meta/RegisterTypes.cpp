@@ -77,6 +77,9 @@
 #include "meta/unpack/AbstractPack.h"
 #include "meta/unpack/Bag.h"
 #include "meta/unpack/BagDropOnGroundFX.h"
+#include "meta/unpack/CardController.h"
+#include "meta/unpack/CardDropDownStateSO.h"
+#include "meta/unpack/CardFlyingUpStateSO.h"
 #include "meta/unpack/CardFlyingUpToShowingCardTransitionSO.h"
 #include "meta/unpack/DropBagStateSO.h"
 #include "meta/unpack/DropBagToOfferBagTransitionSO.h"
@@ -90,10 +93,12 @@
 #include "meta/unpack/PrepareToCardDropDownTransitionSO.h"
 #include "meta/unpack/PrepareToDropBagTransitionSO.h"
 #include "meta/unpack/PreparingStateSO.h"
+#include "meta/unpack/ShowingCardStateSO.h"
 #include "meta/unpack/ShowingCardToCardDroppingDownTransitionSO.h"
 #include "meta/unpack/ShowingCardToCardFlyingUpTransitionSO.h"
 #include "meta/unpack/ShowingCardToSummaryTransitionSO.h"
 #include "meta/unpack/SpiralShapeParticleEmitter.h"
+#include "meta/unpack/SummaryStateSO.h"
 #include "meta/unpack/SummaryToEndTransitionSO.h"
 #include "meta/unpack/SummaryToPrepareTransitionSO.h"
 #include "meta/unpack/SummaryUI.h"
@@ -158,8 +163,9 @@ void RegisterUnpack(Engine::TypeRegistry& types) {
     using namespace VantorGames::UnpackAnimation;
     types.AddEnum<UnpackEventCode, EventCodeAttribute>();
     types.Add<AbstractPack, Bag, BagDropOnGroundFX, SpiralShapeParticleEmitter, AbstractCardController,
-              OfferNewBagUI, SummaryUI, OpenPackAnimationSM>();
+              OfferNewBagUI, SummaryUI, OpenPackAnimationSM, CardController>();
     types.Add<PreparingStateSO, DropBagStateSO, WaitForOpenStateSO, OfferBagStateSO, EndStateSO>();
+    types.Add<CardFlyingUpStateSO, CardDropDownStateSO, ShowingCardStateSO, SummaryStateSO>();
     types.Add<
         PrepareToCardDropDownTransitionSO, PrepareToDropBagTransitionSO, DropBagToWaitForOpenTransitionSO,
         DropBagToOfferBagTransitionSO, WaitForOpenToFlyingCardTransitionSO, WaitForOpenToSummaryTransitionSO,
