@@ -33,6 +33,9 @@
 #include "meta/items/FormItemModule.h"
 #include "meta/items/GachaUpgradeRequirementData.h"
 #include "meta/items/ImageItemModule.h"
+#include "meta/items/ItemCell.h"
+#include "meta/items/ItemCursor.h"
+#include "meta/items/ItemListView.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
 #include "meta/items/ItemSO.h"
@@ -121,6 +124,7 @@ void RegisterItems(Engine::TypeRegistry& types) {
     types.Add<RewardModule, PunishmentModule, CurrencyRewardModule, PvPBoosterRewardModule,
               CurrencyPunishmentModule>();
     types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
+    types.Add<ItemCell, ItemListView, ItemCursor>();
     types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
     types.AddEnum<CollectionEventCode, EventCodeAttribute>();
 }
