@@ -34,6 +34,9 @@
 #include "meta/items/FormItemModule.h"
 #include "meta/items/GachaUpgradeRequirementData.h"
 #include "meta/items/ImageItemModule.h"
+#include "meta/items/ItemCell.h"
+#include "meta/items/ItemCursor.h"
+#include "meta/items/ItemListView.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
 #include "meta/items/ItemSO.h"
@@ -78,6 +81,9 @@
 #include "meta/unpack/AbstractPack.h"
 #include "meta/unpack/Bag.h"
 #include "meta/unpack/BagDropOnGroundFX.h"
+#include "meta/unpack/CardController.h"
+#include "meta/unpack/CardDropDownStateSO.h"
+#include "meta/unpack/CardFlyingUpStateSO.h"
 #include "meta/unpack/CardFlyingUpToShowingCardTransitionSO.h"
 #include "meta/unpack/DropBagStateSO.h"
 #include "meta/unpack/DropBagToOfferBagTransitionSO.h"
@@ -91,10 +97,12 @@
 #include "meta/unpack/PrepareToCardDropDownTransitionSO.h"
 #include "meta/unpack/PrepareToDropBagTransitionSO.h"
 #include "meta/unpack/PreparingStateSO.h"
+#include "meta/unpack/ShowingCardStateSO.h"
 #include "meta/unpack/ShowingCardToCardDroppingDownTransitionSO.h"
 #include "meta/unpack/ShowingCardToCardFlyingUpTransitionSO.h"
 #include "meta/unpack/ShowingCardToSummaryTransitionSO.h"
 #include "meta/unpack/SpiralShapeParticleEmitter.h"
+#include "meta/unpack/SummaryStateSO.h"
 #include "meta/unpack/SummaryToEndTransitionSO.h"
 #include "meta/unpack/SummaryToPrepareTransitionSO.h"
 #include "meta/unpack/SummaryUI.h"
@@ -117,6 +125,7 @@ void RegisterItems(Engine::TypeRegistry& types) {
     types.Add<RewardModule, PunishmentModule, CurrencyRewardModule, PvPBoosterRewardModule,
               CurrencyPunishmentModule>();
     types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
+    types.Add<ItemCell, ItemListView, ItemCursor>();
     types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
     types.AddEnum<CollectionEventCode, EventCodeAttribute>();
 }
@@ -160,8 +169,9 @@ void RegisterUnpack(Engine::TypeRegistry& types) {
     using namespace VantorGames::UnpackAnimation;
     types.AddEnum<UnpackEventCode, EventCodeAttribute>();
     types.Add<AbstractPack, Bag, BagDropOnGroundFX, SpiralShapeParticleEmitter, AbstractCardController,
-              OfferNewBagUI, SummaryUI, OpenPackAnimationSM>();
+              OfferNewBagUI, SummaryUI, OpenPackAnimationSM, CardController>();
     types.Add<PreparingStateSO, DropBagStateSO, WaitForOpenStateSO, OfferBagStateSO, EndStateSO>();
+    types.Add<CardFlyingUpStateSO, CardDropDownStateSO, ShowingCardStateSO, SummaryStateSO>();
     types.Add<
         PrepareToCardDropDownTransitionSO, PrepareToDropBagTransitionSO, DropBagToWaitForOpenTransitionSO,
         DropBagToOfferBagTransitionSO, WaitForOpenToFlyingCardTransitionSO, WaitForOpenToSummaryTransitionSO,

@@ -14,6 +14,11 @@ CompositeRequirement::CompositeRequirement(Operator op, RequirementList requirem
     : m_Operator(op), m_Requirements(std::move(requirements)) {}
 
 bool CompositeRequirement::IsMeetRequirement() const {
+    // Without children it asks for nothing, as its leaves do: an Or of none would otherwise block an And
+    // that holds it inside an Or.
+    if (m_Requirements.empty()) {
+        return true;
+    }
     const auto isMet = [](const std::shared_ptr<Requirement>& child) { return child->IsMeetRequirement(); };
     return m_Operator == Operator::And ? std::ranges::all_of(m_Requirements, isMet)
                                        : std::ranges::any_of(m_Requirements, isMet);
@@ -27,6 +32,9 @@ void CompositeRequirement::ExecuteRequirement() {
         return;
     }
 
+    if (m_Requirements.empty()) {
+        return;
+    }
     const auto met = std::ranges::find_if(
         m_Requirements, [](const std::shared_ptr<Requirement>& child) { return child->IsMeetRequirement(); });
     if (met == m_Requirements.end()) {

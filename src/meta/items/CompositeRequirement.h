@@ -20,9 +20,9 @@ public:
     Operator Op() const { return m_Operator; }
     const RequirementList& Requirements() const { return m_Requirements; }
 
-    /// And: every child (true for none). Or: some child (false for none).
+    /// And: every child. Or: some child. Without children it asks for nothing and is met.
     bool IsMeetRequirement() const override;
-    /// And: pays every child in order. Or: pays the first met child alone.
+    /// And: pays every child in order. Or: pays the first met child alone. Without children, nothing.
     void ExecuteRequirement() override;
 
 private:

@@ -106,7 +106,12 @@ void PackDockManager::ReduceUnlockTime(Slot gachaPackDockSlot) {
 
 void PackDockManager::Enqueue(Slot gachaPackDockSlot) {
     gachaPackDockSlot->SetState(State::Queued);
-    GetGachaPackDockData()->Enqueue(gachaPackDockSlot);
+    const std::shared_ptr<GachaPackDockData> data = GetGachaPackDockData();
+    // An index left behind when the slot last left the queue some other way would let it jump the line.
+    const auto found = std::ranges::find(data->gachaPackDockSlots, gachaPackDockSlot);
+    const int index = static_cast<int>(found - data->gachaPackDockSlots.begin());
+    std::erase(data->gachaPackDockSlotIndexQueue, index);
+    data->Enqueue(gachaPackDockSlot);
     UpdateSlotStates();
 }
 
@@ -161,7 +166,12 @@ void PackDockManager::CollectAndReplacePack(Slot gachaPackDockSlot, Pack gachaPa
 }
 
 bool PackDockManager::IsQueueable() const {
-    const auto queued = GetGachaPackDockData()->gachaPackDockSlotIndexQueue.size();
+    // Indices of slots that left the queue some other way hold no place in it.
+    const std::shared_ptr<GachaPackDockData> data = GetGachaPackDockData();
+    const auto queued = std::ranges::count_if(data->gachaPackDockSlotIndexQueue, [&data](int index) {
+        const bool isSlot = index >= 0 && index < static_cast<int>(data->gachaPackDockSlots.size());
+        return isSlot && data->gachaPackDockSlots[index]->State() == State::Queued;
+    });
     return static_cast<int>(queued) < GachaPackDockConfigs::Current().NUMBER_PACK_CAN_QUEUE_AT_SAME_TIME;
 }
 

@@ -5,6 +5,8 @@
 #include "core/helpers/extensions/NumberExtensions.h"
 #include "engine/base/Numbers.h"
 #include "engine/content/Type.h"
+#include "meta/items/CardItemModule.h"
+#include "meta/items/ItemSOHelper.h"
 #include "shell/economy/CurrencyManager.h"
 #include "shell/economy/EconomyEventCode.h"
 
@@ -54,16 +56,48 @@ void CurrencyBuyButton::SetupView() {
 
 void CurrencyBuyButton::OnButtonClicked() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
+    if (product->IsPurchased()) {
+        // A consumable never reads as purchased; any other kind is the player's once bought, and is not
+        // paid for again.
+        OnPurchaseItem.Invoke(false);
+        return;
+    }
+
     const float amount = RoundHalfEven(product->Price());
     const bool isSpent = CurrencyManager::Instance()->Spend(product->GetCurrencyType(), amount,
                                                             resourceLocation, product->ProductName());
     if (isSpent) {
+        // Granted with the payment, so that both are stored together and no listener can grant it again.
+        GrantContents(*product);
         GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted, {Ref<CurrencyBuyButton>(this)});
     } else {
         GameEventHandler::Invoke(EconomyEventCode::OnPurchaseUnaffordableItem,
                                  {Ref<CurrencyBuyButton>(this)});
     }
     OnPurchaseItem.Invoke(isSpent);
+}
+
+void CurrencyBuyButton::GrantContents(const CurrencyProductSO& product) const {
+    const Ref<CurrencyManager> manager = CurrencyManager::Instance();
+    for (const auto& [type, amount] : product.CurrencyItems()) {
+        manager->Acquire(type, amount.value, resourceLocation, product.ProductName());
+    }
+
+    // An item that collects cards gets that many, and unlocks when they meet its requirements, as a card
+    // reward would; any other item is simply the player's from now on.
+    for (const auto& [item, amount] : product.GeneralItems()) {
+        if (item->GetModule<CardItemModule>()) {
+            ItemSOHelper::UpdateNumOfCards(
+                *item, ItemSOHelper::GetNumOfCards(*item) + RoundToInt(amount.value), true);
+            ItemSOHelper::TryUnlockItem(*item, true, true);
+        } else {
+            ItemSOHelper::TryUnlockIgnoreRequirement(*item, true, true);
+        }
+    }
+
+    for (const auto& [counter, amount] : product.ConsumableItems()) {
+        counter->SetValue(counter->GetValue() + RoundToInt(amount.value));
+    }
 }
 
 void CurrencyBuyButton::SubscribeEvents() {

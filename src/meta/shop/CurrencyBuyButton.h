@@ -6,9 +6,9 @@
 #include "shell/economy/CurrencySO.h"
 #include "shell/economy/ResourceLocation.h"
 
-/// Buys a currency product: a press spends its price, and the bus hears whether it was bought or refused.
-/// It grants nothing itself. The button stays pressable when the price is out of reach, so that the refusal
-/// can be heard; `onInteractiveChanged` tells the look whether it can be afforded.
+/// Buys a currency product: a press spends its price and grants what the product gives in the same step,
+/// and the bus hears whether it was bought or refused. The button stays pressable when the price is out of
+/// reach, so that the refusal can be heard; `onInteractiveChanged` tells the look whether it can be afforded.
 class CurrencyBuyButton : public ShopBuyButton {
 public:
     static void Describe(Engine::Type<CurrencyBuyButton>& type);
@@ -23,7 +23,8 @@ public:
     void SetIsInteractiable(bool value) override;
 
     void SetupView() override;
-    /// Spends the price rounded to a whole amount, halves to even.
+    /// Spends the price rounded to a whole amount, halves to even, and grants the contents. A product that
+    /// is bought once and has been bought already is refused without a spend.
     void OnButtonClicked() override;
 
     /// True after a purchase, false after a refusal.
@@ -37,6 +38,8 @@ protected:
 
 private:
     void HandleBalanceChanged(CurrencySO::Change change);
+    /// The currencies, items and counters that the product gives, booked where its price was.
+    void GrantContents(const CurrencyProductSO& product) const;
 
     ResourceLocation resourceLocation = ResourceLocation::None;
     bool isInteractiable = true;

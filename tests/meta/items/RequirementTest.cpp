@@ -72,6 +72,8 @@ TEST_F(RequirementTest, ReducesATreeToTheLeavesOfEveryAndChildAndOfTheFirstMetOr
         {"And(Or(unmet, met), alsoMet)", And({Or({unmet, met}), alsoMet}), {met, alsoMet}},
         {"Or(Or(), unmet)", Or({Or({}), unmet}), {}},
         {"And()", And({}), {}},
+        // A composite without children asks for nothing, so it holds back no alternative that contains it.
+        {"Or(And(Or(), met), alsoMet)", Or({And({Or({}), met}), alsoMet}), {met}},
     };
     for (const auto& [tree, root, leaves] : cases) {
         EXPECT_THAT(Requirement::GetAvailableLeafRequirements(root), ElementsAreArray(leaves)) << tree;
@@ -80,7 +82,8 @@ TEST_F(RequirementTest, ReducesATreeToTheLeavesOfEveryAndChildAndOfTheFirstMetOr
 
 TEST_F(RequirementTest, ACompositeTestsAndPaysByItsOperator) {
     EXPECT_TRUE(And({})->IsMeetRequirement());
-    EXPECT_FALSE(Or({})->IsMeetRequirement());
+    EXPECT_TRUE(Or({})->IsMeetRequirement());
+    Or({})->ExecuteRequirement();
     EXPECT_FALSE(And({met, unmet})->IsMeetRequirement());
     EXPECT_TRUE(Or({unmet, met})->IsMeetRequirement());
 

@@ -165,6 +165,24 @@ TEST_F(PackDockManagerTest, AQueuedIndexWhoseSlotLeftTheQueueIsPassedOver) {
     EXPECT_EQ(SlotAt(2)->Interval(), TimeSpan());
 }
 
+TEST_F(PackDockManagerTest, ASlotThatLeftTheQueueFreesItsPlaceAndJoinsAgainAtTheBack) {
+    QueueTwoBehindAnUnlock();
+    Dock()->UnlockNow(SlotAt(1));
+    Dock()->OpenSlot(SlotAt(1));
+    Dock()->TryToAddPack(CopyOf("wood", 50));
+
+    // Only slot 2 still waits in the queue, so there is room for one more.
+    EXPECT_THAT(States(), ElementsAre(State::Unlocking, State::WaitToQueue, State::Queued));
+    Dock()->Enqueue(SlotAt(1));
+
+    Advance(100);
+    Dock()->CheckToUnlockSlots(false);
+    EXPECT_THAT(States(), ElementsAre(State::Unlocked, State::Queued, State::Unlocking));
+    Advance(300);
+    Dock()->CheckToUnlockSlots(false);
+    EXPECT_THAT(States(), ElementsAre(State::Unlocked, State::Unlocking, State::Unlocked));
+}
+
 TEST_F(PackDockManagerTest, TheStartUpCheckCountsTheTimeThatPassedWhileTheGameWasClosed) {
     SpawnDock();
     Dock()->TryToAddPack(Pack("wood"));

@@ -309,6 +309,11 @@ UnpackFixture::UnpackFixture(const std::function<void(TestGame&)>& moreContent) 
               fxCanvas: Fx
               unpackUICanvasGroup: CardUi
               remainingCardAmountText: Remaining
+              tapCTA: TapToContinue
+              darkenImage: Darken
+              lightImage: Flash
+              titleNewCard: NewTitle
+              newCardUnlockedTxt: Unlocked
         children:
           - {name: Camera, components: [Camera]}
           - name: Presentation
@@ -324,6 +329,11 @@ UnpackFixture::UnpackFixture(const std::function<void(TestGame&)>& moreContent) 
                   - {name: Free, rect: {}, components: [Text]}
                   - {name: TapToOpen, rect: {}, components: [Text]}
                   - {name: Remaining, rect: {}, components: [Text]}
+                  - {name: TapToContinue, rect: {}, components: [Text]}
+                  - {name: Darken, rect: stretch, components: [Image: {color: "#00000000"}]}
+                  - {name: Flash, rect: {}, active: false, components: [Image]}
+                  - {name: NewTitle, rect: {}, active: false, components: [Text: {text: Ace}]}
+                  - {name: Unlocked, rect: {}, active: false, components: [Text: {text: Unlocked}]}
                   - {name: Interactive, rect: stretch}
                   - {name: NonInteractive, rect: stretch, children: [{name: Summary, from: unpack-test/summary}]}
                   - {name: Fx, rect: stretch, children: [{name: Card, rect: {}}]}
