@@ -57,7 +57,8 @@ void LevelWinMatchReward::RewardWonMatch() {
     const Ref<GachaSystem::Core::GachaPack> pack = collection ? collection->GetRandom() : nullptr;
     arena->SetTotalNumOfWonMatches(arena->TotalNumOfWonMatches() + 1);
 
-    // Only the arena's currency, booked as won in the arena: its pack goes to the dock instead of opening now.
+    // Only the arena's currency, booked as won in the arena: its pack goes to the dock instead of opening
+    // now.
     const auto location = std::make_shared<ResourceLocationProvider>(ResourceLocation::PvP, arena->Guid());
     for (const auto& reward : arena->RewardItems()) {
         if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardModule>(reward)) {

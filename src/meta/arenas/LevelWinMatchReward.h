@@ -10,8 +10,8 @@ class StateGameController;
 }
 
 /// Counts each won level as a match won in the chosen arena: the arena's medals, and a pack from the arena's
-/// collection into the pack dock. When the dock is full, the pack waits, by its guid, to be offered at the next
-/// visit home; nothing interrupts the level's own win.
+/// collection into the pack dock. When the dock is full, the pack waits, by its guid, to be offered at the
+/// next visit home; nothing interrupts the level's own win.
 class LevelWinMatchReward : public Engine::Component {
 public:
     static void Describe(Engine::Type<LevelWinMatchReward>& type);
