@@ -21,8 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 /// No level has more to play than this.
 constexpr long frameLimit = 60 * 60 * 5;
-/// How long a tap on Restart may take to bring the level back.
+/// How long a tap on Restart may take to bring the level back, or a tap on Home to open the home screen.
 constexpr int restartFrames = 120;
+/// The frames timed on each page of the home screen.
+constexpr int homeFrames = 600;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -89,6 +91,44 @@ std::vector<double> UpdatesWithoutDrawing(const DriverOptions& options, int leve
     return updates;
 }
 
+/// The home screen: the frame that opens it over the level, and the median frame of each of its pages with
+/// nothing drawn.
+struct HomeFigures {
+    double openMs = 0;
+    std::vector<std::pair<std::string, double>> pageMedians;
+};
+
+HomeFigures MeasureHome(const DriverOptions& options, int& errors) {
+    Driver driver(options);
+    WaitForPlay(driver);
+
+    HomeFigures figures;
+    driver.OnFrame([&](double seconds) {
+        if (figures.openMs == 0 && Scenes::Find("home")) {
+            figures.openMs = seconds * 1000;
+        }
+    });
+    driver.Tap("HomeButton");
+    for (int frame = 0; frame < restartFrames && figures.openMs == 0; ++frame) {
+        driver.Step();
+    }
+
+    for (const auto& [tab, page] :
+         {std::pair{"MainTab", "main"}, {"ShopTab", "shop"}, {"CharacterTab", "character"}}) {
+        driver.OnFrame(nullptr);
+        driver.Tap(tab);
+        driver.Wait(1);
+        std::vector<double> updates;
+        driver.OnFrame([&](double seconds) { updates.push_back(seconds * 1000); });
+        driver.Step(homeFrames);
+        figures.pageMedians.emplace_back(page, Rounded(Percentile(updates, 0.5)));
+    }
+    driver.OnFrame(nullptr);
+    driver.Quit();
+    errors += driver.ErrorCount();
+    return figures;
+}
+
 }  // namespace
 
 bool Bench(CommandLine& line, const DriverOptions& options) {
@@ -143,6 +183,7 @@ bool Bench(CommandLine& line, const DriverOptions& options) {
     int errors = driver.ErrorCount();
 
     const std::vector<double> updates = UpdatesWithoutDrawing(options, level, errors);
+    const HomeFigures home = MeasureHome(options, errors);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -157,6 +198,10 @@ bool Bench(CommandLine& line, const DriverOptions& options) {
                        {"first_frame_ms", Rounded(firstFrame)},
                        {"level_load_ms", Rounded(levelLoad)},
                        {"first_level_load_ms", Rounded(firstLevelLoad)},
+                       {"home_open_ms", Rounded(home.openMs)},
+                       {"home_main_update_ms_median", home.pageMedians[0].second},
+                       {"home_shop_update_ms_median", home.pageMedians[1].second},
+                       {"home_character_update_ms_median", home.pageMedians[2].second},
                        {"peak_rss_mb", usage.ru_maxrss / 1024}});
     return errors == 0;
 }
