@@ -4,7 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/persistence/PPrefVariables.h"
 #include "core/persistence/SerializableScriptableObject.h"
+#include "meta/arenas/PvPArenaSO.h"
+#include "meta/gacha/GachaPack.h"
+#include "meta/gacha/GachaPacksCollection.h"
 #include "playtest/Driver.h"
 #include "support/ProjectFolder.h"
 
@@ -31,6 +35,25 @@ TEST(RealContent, GivesNoTwoAssetsTheSameGuid) {
                 Engine::Content::Load<Engine::Object>(name).As<SerializableScriptableObject>()) {
             const auto [first, isNew] = namesByGuid.try_emplace(asset->Guid(), name);
             EXPECT_TRUE(isNew) << name << " has the guid of " << first->second << ": " << asset->Guid();
+        }
+    }
+}
+
+// The draw of a won match's pack knows a pack's kind by its name: a kind that its rows name and the
+// collection lacks would give no pack at all.
+TEST(RealContent, TheDrawOfAWonMatchsPackFindsOneInEveryRowAndOnEveryWin) {
+    const Playtest::Driver driver;
+    const auto yard = Engine::Content::Load<PvPArenaSO>("arenas/yard");
+    const auto position = Engine::Content::Load<PPrefIntVariable>("packs/sequence-position");
+    const auto collection =
+        Engine::Content::Load<GachaSystem::Core::GachaPacksCollection>("packs/collection");
+
+    for (const int start : {0, 100, 200}) {
+        position->SetValue(start);
+        for (int wins = 0; wins < 12; ++wins) {
+            yard->SetTotalNumOfWonMatches(wins);
+            EXPECT_TRUE(collection->GetRandom())
+                << "from position " << start << ", after " << wins << " wins";
         }
     }
 }
