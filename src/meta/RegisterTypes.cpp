@@ -63,6 +63,7 @@
 #include "meta/shop/CurrencyProductPurchasingHandler.h"
 #include "meta/shop/CurrencyProductSOContainer.h"
 #include "meta/shop/ShopProductExchangeRatioVariable.h"
+#include "meta/shop/ShopPurchaseListener.h"
 #include "meta/unpack/AbstractCardController.h"
 #include "meta/unpack/AbstractPack.h"
 #include "meta/unpack/Bag.h"
@@ -123,7 +124,8 @@ void RegisterGacha(Engine::TypeRegistry& types) {
 
 void RegisterShop(Engine::TypeRegistry& types) {
     types.Add<ShopProductSO, CurrencyProductSO, CurrencyProductSOContainer, ShopBuyButton, CurrencyBuyButton,
-              CurrencyProductPurchasingHandler, ShopProductExchangeRatioVariable, CurrencyExchangePopupUI>();
+              CurrencyProductPurchasingHandler, ShopProductExchangeRatioVariable, CurrencyExchangePopupUI,
+              ShopPurchaseListener>();
 }
 
 void RegisterPackDock(Engine::TypeRegistry& types) {

@@ -40,9 +40,7 @@ void CurrencyBuyButton::SetupView() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
     const DiscountableValueText& texts = PriceTxt();
     if (texts.valueText) {
-        SetText(texts.valueText, product->Price() <= 0
-                                     ? LocHelper::TranslateTerm(LocTerm::RVButtonBehavior_Title_Free)
-                                     : WithCurrencyTag(product->Price(), product->GetCurrencyType()));
+        SetText(texts.valueText, PriceContent(*product));
     }
     if (texts.originalValueText) {
         SetText(texts.originalValueText, ExtensionMethods::ToRoundedText(product->OriginalPrice()));
@@ -52,8 +50,22 @@ void CurrencyBuyButton::SetupView() {
     }
 }
 
+std::string CurrencyBuyButton::PriceContent(const CurrencyProductSO& product) {
+    if (product.IsPurchased()) {
+        return LocHelper::TranslateTerm(ownedTerm);
+    }
+    if (product.Price() <= 0) {
+        return LocHelper::TranslateTerm(LocTerm::RVButtonBehavior_Title_Free);
+    }
+    return WithCurrencyTag(product.Price(), product.GetCurrencyType());
+}
+
 void CurrencyBuyButton::OnButtonClicked() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
+    // Only a product that stays bought reads as purchased; paying for it again would buy nothing.
+    if (product->IsPurchased()) {
+        return;
+    }
     const float amount = RoundHalfEven(product->Price());
     const bool isSpent = CurrencyManager::Instance()->Spend(product->GetCurrencyType(), amount,
                                                             resourceLocation, product->ProductName());
@@ -64,6 +76,10 @@ void CurrencyBuyButton::OnButtonClicked() {
                                  {Ref<CurrencyBuyButton>(this)});
     }
     OnPurchaseItem.Invoke(isSpent);
+    // The purchase was marked while the bus told of it; the button shows it owned from now on.
+    if (isSpent && product->IsPurchased()) {
+        SetupView();
+    }
 }
 
 void CurrencyBuyButton::SubscribeEvents() {
@@ -83,7 +99,8 @@ void CurrencyBuyButton::UnsubscribeEvents() {
 void CurrencyBuyButton::CheckButtonInteractive() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
     if (const Ref<CurrencyManager> manager = CurrencyManager::Instance()) {
-        SetIsInteractiable(manager->IsAffordable(product->GetCurrencyType(), product->Price()));
+        SetIsInteractiable(!product->IsPurchased() &&
+                           manager->IsAffordable(product->GetCurrencyType(), product->Price()));
     }
 }
 

@@ -295,3 +295,36 @@ TEST_F(CurrencyBuyButtonTest, APlainShopButtonSwitchesItsButtonAndReportsOnlyCha
     EXPECT_TRUE(button->IsInteractable());
     EXPECT_THAT(changes, ElementsAre(false, true));
 }
+
+TEST_F(CurrencyBuyButtonTest, ANonConsumableIsPaidForOnceAndThenShowsOwnedAndTakesNoMore) {
+    const auto product = game.Author<CurrencyProductSO>("starter", R"(
+        CurrencyProductSO: {productName: Starter, productType: NonConsumable, price: 40}
+    )");
+    game.Spawn("components: [CurrencyProductPurchasingHandler]");
+    Coins()->SetValue(100);
+    const auto button = SpawnButton("starter");
+    EXPECT_EQ(Shown(button, "Price"), "Buy for 40 <sprite name=coin>");
+
+    Press(button);
+    EXPECT_EQ(Coins()->GetValue(), 60);
+    EXPECT_EQ(Shown(button, "Price"), "Buy for Owned");
+    EXPECT_FALSE(button->IsInteractiable());
+
+    purchases.clear();
+    bought.clear();
+    reported.clear();
+    const EconomyEvents events;
+    Press(button);
+    EXPECT_EQ(Coins()->GetValue(), 60);
+    EXPECT_THAT(purchases, IsEmpty());
+    EXPECT_THAT(bought, IsEmpty());
+    EXPECT_THAT(events.entries, IsEmpty());
+    EXPECT_EQ(product->PurchasedTime(), 1);
+
+    // No balance makes it affordable again, and a button set up later shows it owned from the start.
+    Coins()->SetValue(1000);
+    EXPECT_THAT(reported, ElementsAre(false));
+    const auto later = SpawnButton("starter");
+    EXPECT_EQ(Shown(later, "Price"), "Buy for Owned");
+    EXPECT_FALSE(later->IsInteractiable());
+}
