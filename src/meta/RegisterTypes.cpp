@@ -77,6 +77,7 @@
 #include "meta/shop/CurrencyProductPurchasingHandler.h"
 #include "meta/shop/CurrencyProductSOContainer.h"
 #include "meta/shop/ShopProductExchangeRatioVariable.h"
+#include "meta/shop/ShopPurchaseListener.h"
 #include "meta/unpack/AbstractCardController.h"
 #include "meta/unpack/AbstractPack.h"
 #include "meta/unpack/Bag.h"
@@ -148,7 +149,8 @@ void RegisterGacha(Engine::TypeRegistry& types) {
 
 void RegisterShop(Engine::TypeRegistry& types) {
     types.Add<ShopProductSO, CurrencyProductSO, CurrencyProductSOContainer, ShopBuyButton, CurrencyBuyButton,
-              CurrencyProductPurchasingHandler, ShopProductExchangeRatioVariable, CurrencyExchangePopupUI>();
+              CurrencyProductPurchasingHandler, ShopProductExchangeRatioVariable, CurrencyExchangePopupUI,
+              ShopPurchaseListener>();
 }
 
 void RegisterPackDock(Engine::TypeRegistry& types) {

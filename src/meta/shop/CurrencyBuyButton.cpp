@@ -5,8 +5,6 @@
 #include "core/helpers/extensions/NumberExtensions.h"
 #include "engine/base/Numbers.h"
 #include "engine/content/Type.h"
-#include "meta/items/CardItemModule.h"
-#include "meta/items/ItemSOHelper.h"
 #include "shell/economy/CurrencyManager.h"
 #include "shell/economy/EconomyEventCode.h"
 
@@ -42,9 +40,7 @@ void CurrencyBuyButton::SetupView() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
     const DiscountableValueText& texts = PriceTxt();
     if (texts.valueText) {
-        SetText(texts.valueText, product->Price() <= 0
-                                     ? LocHelper::TranslateTerm(LocTerm::RVButtonBehavior_Title_Free)
-                                     : WithCurrencyTag(product->Price(), product->GetCurrencyType()));
+        SetText(texts.valueText, PriceContent(*product));
     }
     if (texts.originalValueText) {
         SetText(texts.originalValueText, ExtensionMethods::ToRoundedText(product->OriginalPrice()));
@@ -54,49 +50,35 @@ void CurrencyBuyButton::SetupView() {
     }
 }
 
+std::string CurrencyBuyButton::PriceContent(const CurrencyProductSO& product) {
+    if (product.IsPurchased()) {
+        return LocHelper::TranslateTerm(ownedTerm);
+    }
+    if (product.Price() <= 0) {
+        return LocHelper::TranslateTerm(LocTerm::RVButtonBehavior_Title_Free);
+    }
+    return WithCurrencyTag(product.Price(), product.GetCurrencyType());
+}
+
 void CurrencyBuyButton::OnButtonClicked() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
+    // Only a product that stays bought reads as purchased; paying for it again would buy nothing.
     if (product->IsPurchased()) {
-        // A consumable never reads as purchased; any other kind is the player's once bought, and is not
-        // paid for again.
-        OnPurchaseItem.Invoke(false);
         return;
     }
-
     const float amount = RoundHalfEven(product->Price());
     const bool isSpent = CurrencyManager::Instance()->Spend(product->GetCurrencyType(), amount,
                                                             resourceLocation, product->ProductName());
     if (isSpent) {
-        // Granted with the payment, so that both are stored together and no listener can grant it again.
-        GrantContents(*product);
         GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted, {Ref<CurrencyBuyButton>(this)});
     } else {
         GameEventHandler::Invoke(EconomyEventCode::OnPurchaseUnaffordableItem,
                                  {Ref<CurrencyBuyButton>(this)});
     }
     OnPurchaseItem.Invoke(isSpent);
-}
-
-void CurrencyBuyButton::GrantContents(const CurrencyProductSO& product) const {
-    const Ref<CurrencyManager> manager = CurrencyManager::Instance();
-    for (const auto& [type, amount] : product.CurrencyItems()) {
-        manager->Acquire(type, amount.value, resourceLocation, product.ProductName());
-    }
-
-    // An item that collects cards gets that many, and unlocks when they meet its requirements, as a card
-    // reward would; any other item is simply the player's from now on.
-    for (const auto& [item, amount] : product.GeneralItems()) {
-        if (item->GetModule<CardItemModule>()) {
-            ItemSOHelper::UpdateNumOfCards(
-                *item, ItemSOHelper::GetNumOfCards(*item) + RoundToInt(amount.value), true);
-            ItemSOHelper::TryUnlockItem(*item, true, true);
-        } else {
-            ItemSOHelper::TryUnlockIgnoreRequirement(*item, true, true);
-        }
-    }
-
-    for (const auto& [counter, amount] : product.ConsumableItems()) {
-        counter->SetValue(counter->GetValue() + RoundToInt(amount.value));
+    // The purchase was marked while the bus told of it; the button shows it owned from now on.
+    if (isSpent && product->IsPurchased()) {
+        SetupView();
     }
 }
 
@@ -117,7 +99,8 @@ void CurrencyBuyButton::UnsubscribeEvents() {
 void CurrencyBuyButton::CheckButtonInteractive() {
     const Ref<CurrencyProductSO> product = GetCurrencyProductSO();
     if (const Ref<CurrencyManager> manager = CurrencyManager::Instance()) {
-        SetIsInteractiable(manager->IsAffordable(product->GetCurrencyType(), product->Price()));
+        SetIsInteractiable(!product->IsPurchased() &&
+                           manager->IsAffordable(product->GetCurrencyType(), product->Price()));
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/events/GameEventHandler.h"
 #include "meta/MetaGame.h"
-#include "meta/items/ItemSOHelper.h"
 #include "meta/shop/CurrencyProductPurchasingHandler.h"
 #include "shell/economy/CurrencyManager.h"
 #include "shell/economy/EconomyEvents.h"
@@ -297,69 +296,35 @@ TEST_F(CurrencyBuyButtonTest, APlainShopButtonSwitchesItsButtonAndReportsOnlyCha
     EXPECT_THAT(changes, ElementsAre(false, true));
 }
 
-TEST_F(CurrencyBuyButtonTest, APurchaseGrantsTheContentsOnceWithThePaymentAndABoughtOneOffIsNotSoldAgain) {
-    game.Author<ItemSO>("knight", R"(
-        ItemSO:
-          guid: knight
-          itemModules:
-            - UnlockableItemModule:
-                unlockRequirementTree: {Requirement_GachaCard: {requiredNumOfCards: 3, gachaItemSO: knight}}
-            - CardItemModule
+TEST_F(CurrencyBuyButtonTest, ANonConsumableIsPaidForOnceAndThenShowsOwnedAndTakesNoMore) {
+    const auto product = game.Author<CurrencyProductSO>("starter", R"(
+        CurrencyProductSO: {productName: Starter, productType: NonConsumable, price: 40}
     )");
-    game.Author<ItemSO>("cloak", R"(
-        ItemSO:
-          guid: cloak
-          itemModules:
-            - UnlockableItemModule: {unlockRequirementTree: {Requirement_Currency: {requiredAmountOfCurrency: 900}}}
-            - NewItemModule
-    )");
-    const auto bundle = game.Author<CurrencyProductSO>("bundle", R"(
-        CurrencyProductSO:
-          productType: NonConsumable
-          productName: Bundle
-          price: 100
-          currencyItems: {Premium: {value: 75, originalValue: 100}}
-          generalItems: {knight: {value: 2}, cloak: {value: 1}}
-          consumableItems: {refreshes: {value: 3}}
-    )");
-    const auto knight = Content::Load<ItemSO>("knight");
-    const auto cloak = Content::Load<ItemSO>("cloak");
-    const auto refreshes = Content::Load<PPrefIntVariable>("refreshes");
-    const auto gems = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium);
-    std::vector<float> gemsWhenHeard;
-    GameEventHandler::AddActionEvent(EconomyEventCode::OnPurchaseItemCompleted,
-                                     Listener<>::Unowned([&] { gemsWhenHeard.push_back(gems->GetValue()); }));
-    const auto button = SpawnButton("bundle");
     game.Spawn("components: [CurrencyProductPurchasingHandler]");
-    Coins()->SetValue(150);
-    gems->SetValue(0);
+    Coins()->SetValue(100);
+    const auto button = SpawnButton("starter");
+    EXPECT_EQ(Shown(button, "Price"), "Buy for 40 <sprite name=coin>");
+
+    Press(button);
+    EXPECT_EQ(Coins()->GetValue(), 60);
+    EXPECT_EQ(Shown(button, "Price"), "Buy for Owned");
+    EXPECT_FALSE(button->IsInteractiable());
+
+    purchases.clear();
+    bought.clear();
+    reported.clear();
     const EconomyEvents events;
-
     Press(button);
-    EXPECT_EQ(Coins()->GetValue(), 50);
-    EXPECT_EQ(gems->GetValue(), 75);
-    EXPECT_THAT(gemsWhenHeard, ElementsAre(75)) << "granted before the purchase is told";
-    EXPECT_EQ(ItemSOHelper::GetNumOfCards(*knight), 2);
-    EXPECT_FALSE(ItemSOHelper::IsUnlocked(*knight)) << "two cards of the three that unlock it";
-    EXPECT_TRUE(ItemSOHelper::IsUnlocked(*cloak));
-    EXPECT_TRUE(ItemSOHelper::IsNew(*cloak));
-    EXPECT_EQ(refreshes->GetValue(), 3);
-    EXPECT_THAT(events.entries,
-                ElementsAre(EconomyEvents::Entry{EconomyEventCode::ConsumeResource, CurrencyType::Standard,
-                                                 100, ResourceLocation::GemPack, "Bundle"},
-                            EconomyEvents::Entry{EconomyEventCode::AcquireResource, CurrencyType::Premium, 75,
-                                                 ResourceLocation::GemPack, "Bundle"}));
-    EXPECT_TRUE(bundle->IsPurchased());
+    EXPECT_EQ(Coins()->GetValue(), 60);
+    EXPECT_THAT(purchases, IsEmpty());
+    EXPECT_THAT(bought, IsEmpty());
+    EXPECT_THAT(events.entries, IsEmpty());
+    EXPECT_EQ(product->PurchasedTime(), 1);
 
-    // Bought once, it stays the player's: a second press takes nothing and gives nothing.
-    Coins()->SetValue(150);
-    Press(button);
-    EXPECT_EQ(Coins()->GetValue(), 150);
-    EXPECT_EQ(gems->GetValue(), 75);
-    EXPECT_EQ(ItemSOHelper::GetNumOfCards(*knight), 2);
-    EXPECT_EQ(refreshes->GetValue(), 3);
-    EXPECT_EQ(events.entries.size(), 2u);
-    EXPECT_THAT(purchases, ElementsAre(Purchase{EconomyEventCode::OnPurchaseItemCompleted, button}));
-    EXPECT_THAT(bought, ElementsAre(true, false));
-    EXPECT_EQ(bundle->PurchasedTime(), 1);
+    // No balance makes it affordable again, and a button set up later shows it owned from the start.
+    Coins()->SetValue(1000);
+    EXPECT_THAT(reported, ElementsAre(false));
+    const auto later = SpawnButton("starter");
+    EXPECT_EQ(Shown(later, "Price"), "Buy for Owned");
+    EXPECT_FALSE(later->IsInteractiable());
 }
