@@ -6,14 +6,24 @@
 #include "meta/arenas/DroneArenaSO.h"
 #include "meta/arenas/DroneTournamentSO.h"
 #include "meta/arenas/PvPArenaVariable.h"
+#include "meta/gacha/BaseGachaPack.h"
 #include "meta/gacha/GachaCard.h"
+#include "meta/gacha/GachaCardGenerator.h"
 #include "meta/gacha/GachaCardTemplates.h"
+#include "meta/gacha/GachaCard_Booster.h"
+#include "meta/gacha/GachaCard_Currency.h"
+#include "meta/gacha/GachaCard_GachaItem.h"
 #include "meta/gacha/GachaItemCardRewardModule.h"
 #include "meta/gacha/GachaItemManagerSO.h"
 #include "meta/gacha/GachaItemSO.h"
 #include "meta/gacha/GachaPack.h"
+#include "meta/gacha/GachaPacksCollection.h"
 #include "meta/gacha/GachaPacksList.h"
 #include "meta/gacha/GachaUpgradableItemModule.h"
+#include "meta/gacha/ManualGachaPack.h"
+#include "meta/gacha/ProductCardGenerator.h"
+#include "meta/gacha/RandomGachaPackRewardModule.h"
+#include "meta/gacha/RandomPackWithConditionStrategySO.h"
 #include "meta/gacha/Requirement_GachaCard.h"
 #include "meta/items/CardItemModule.h"
 #include "meta/items/CollectionEventCode.h"
@@ -119,6 +129,10 @@ void RegisterGacha(Engine::TypeRegistry& types) {
     types.Add<GachaItemSO, GachaCard, GachaCardTemplates, GachaPack, GachaPack::GuaranteedCardsCount>();
     types.Add<Requirement_GachaCard, GachaItemCardRewardModule, CardUpgradableItemModule, CharacterManagerSO,
               GearManagerSO>();
+    types.Add<GachaCard_Booster, GachaCard_Currency, GachaCard_GachaItem, GachaCardGenerator,
+              ProductCardGenerator>();
+    types.Add<ManualGachaPack, BaseGachaPack, GachaPacksCollection, RandomPackStrategySO,
+              RandomPackWithConditionStrategySO, RandomGachaPackRewardModule>();
 }
 
 void RegisterShop(Engine::TypeRegistry& types) {

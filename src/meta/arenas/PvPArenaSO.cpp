@@ -4,6 +4,8 @@
 
 #include "engine/content/Type.h"
 #include "engine/storage/Preferences.h"
+#include "meta/gacha/GachaPacksCollection.h"
+#include "meta/gacha/RandomGachaPackRewardModule.h"
 
 using namespace Engine;
 
@@ -76,6 +78,11 @@ PvPTournamentSO::Mode PvPArenaSO::GetMode() const {
 
 RequirementList PvPArenaSO::EntryRequirements() const {
     return Requirement::GetAvailableLeafRequirements(m_EntryRequirementTree);
+}
+
+Ref<GachaSystem::Core::GachaPacksCollection> PvPArenaSO::GachaPackCollection() const {
+    const auto reward = GetReward<GachaSystem::Core::RandomGachaPackRewardModule>();
+    return reward ? reward->GachaPackCollection() : nullptr;
 }
 
 bool PvPArenaSO::IsMeetEntryRequirements() const {

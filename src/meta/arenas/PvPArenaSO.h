@@ -10,6 +10,10 @@
 #include "meta/items/ItemSO.h"
 #include "meta/items/Requirement.h"
 
+namespace GachaSystem::Core {
+class GachaPacksCollection;
+}
+
 /// One tier of a tournament: what entering costs, what a match grants and takes, how a simulated opponent's
 /// points move per fight, and the player's match counts here, kept in the player's preferences by the
 /// arena's guid.
@@ -38,6 +42,8 @@ public:
     virtual const std::vector<std::shared_ptr<IReward>>& RewardItems() const { return m_RewardItems; }
     /// The leaves of the entry tree; empty without one.
     virtual RequirementList EntryRequirements() const;
+    /// The collection of the first random pack among the rewards; none without one.
+    Engine::Ref<GachaSystem::Core::GachaPacksCollection> GachaPackCollection() const;
 
     /// The first entry leaf that is a T and passes the predicate, if one is given.
     template <std::derived_from<Requirement> T>
