@@ -35,6 +35,7 @@
 #include "meta/items/ImageItemModule.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
+#include "meta/items/ItemRewardGiver.h"
 #include "meta/items/ItemSO.h"
 #include "meta/items/ItemSOVariable.h"
 #include "meta/items/ModelPrefabItemModule.h"
@@ -63,6 +64,7 @@
 #include "meta/packdock/PackDockSlotUI.h"
 #include "meta/packdock/PackDockUI.h"
 #include "meta/packdock/PackDockUnlockTime.h"
+#include "meta/packdock/PendingPackOffer.h"
 #include "meta/packdock/TestPackDockSystem.h"
 #include "meta/rewards/DayBasedRewardSO.h"
 #include "meta/rewards/TimeBasedRewardSO.h"
@@ -116,6 +118,7 @@ void RegisterItems(Engine::TypeRegistry& types) {
     types.Add<RewardModule, PunishmentModule, CurrencyRewardModule, PvPBoosterRewardModule,
               CurrencyPunishmentModule>();
     types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
+    types.Add<ItemRewardGiver>();
     types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
     types.AddEnum<CollectionEventCode, EventCodeAttribute>();
 }
@@ -147,6 +150,7 @@ void RegisterPackDock(Engine::TypeRegistry& types) {
               PackDockSlotUI, PackDockSlotInfoUI, PackDockOpenByGemButton, PackDockOpenByAdsButton,
               PackDockReplaceUI, PackDockReplaceNodeUI, PackDockUnlockTime, PackDockQueueCounter,
               TestPackDockSystem>();
+    types.Add<PendingPackOffer>();
     types.AddEnum<GachaPackDockEventCode, EventCodeAttribute>();
 }
 
