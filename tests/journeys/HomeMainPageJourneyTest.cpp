@@ -4,11 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "core/events/GameEventHandler.h"
 #include "core/persistence/PPrefVariables.h"
 #include "engine/content/Content.h"
 #include "engine/content/Json.h"
 #include "engine/render/PictureFiles.h"
 #include "engine/storage/SaveFiles.h"
+#include "meta/gacha/GachaPack.h"
+#include "meta/unpack/UnpackEventCode.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
 #include "shell/economy/CurrencySO.h"
@@ -27,6 +30,19 @@ constexpr const char* fullDock = R"({"gachaPackDockSlots": [
     {"gachaPackGUID": "pack-great", "gachaPackUnlockedDuration": 28800, "state": 2},
     {"gachaPackGUID": "pack-classic", "gachaPackUnlockedDuration": 7200, "state": 2},
     {"gachaPackGUID": "pack-ultra", "gachaPackUnlockedDuration": 43200, "state": 2}]})";
+
+/// The packs that the pack opening is asked to open, while it lasts.
+struct UnpackRequests : Record {
+    UnpackRequests() {
+        Quenloft::Events::GameEventHandler::AddActionEvent(
+            UnpackEventCode::OnUnpackStart, Listener<const Payload&>(this, [this](const Payload& payload) {
+                packCounts.push_back(
+                    payload[1].Get<std::vector<std::shared_ptr<GachaSystem::Core::GachaPack>>>().size());
+            }));
+    }
+
+    std::vector<std::size_t> packCounts;
+};
 
 /// The real game on that device, played by the pointer from the home screen's main page.
 class HomeMainPageJourneyTest : public testing::Test {
@@ -192,5 +208,10 @@ TEST_F(HomeMainPageJourneyTest, APlayerClaimsTheGiftsAndUnlocksOpensSpeedsUpAndS
     driver->Wait(1);
     OpenHome();
     EXPECT_FALSE(IsShown("Replace/Body"));
+
+    // An ad watched for the free pack asks the pack opening for one pack.
+    const UnpackRequests requests;
+    WatchAd("FreePack");
+    EXPECT_EQ(requests.packCounts, std::vector<std::size_t>{1});
     EXPECT_EQ(driver->ErrorCount(), 0);
 }
