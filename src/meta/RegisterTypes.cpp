@@ -39,6 +39,7 @@
 #include "meta/items/ItemListView.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
+#include "meta/items/ItemRewardGiver.h"
 #include "meta/items/ItemSO.h"
 #include "meta/items/ItemSOVariable.h"
 #include "meta/items/ModelPrefabItemModule.h"
@@ -67,6 +68,7 @@
 #include "meta/packdock/PackDockSlotUI.h"
 #include "meta/packdock/PackDockUI.h"
 #include "meta/packdock/PackDockUnlockTime.h"
+#include "meta/packdock/PendingPackOffer.h"
 #include "meta/packdock/TestPackDockSystem.h"
 #include "meta/rewards/DayBasedRewardSO.h"
 #include "meta/rewards/TimeBasedRewardSO.h"
@@ -127,6 +129,7 @@ void RegisterItems(Engine::TypeRegistry& types) {
               CurrencyPunishmentModule>();
     types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
     types.Add<ItemCell, ItemListView, ItemCursor>();
+    types.Add<ItemRewardGiver>();
     types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
     types.AddEnum<CollectionEventCode, EventCodeAttribute>();
 }
@@ -160,6 +163,7 @@ void RegisterPackDock(Engine::TypeRegistry& types) {
               PackDockSlotUI, PackDockSlotInfoUI, PackDockOpenByGemButton, PackDockOpenByAdsButton,
               PackDockReplaceUI, PackDockReplaceNodeUI, PackDockUnlockTime, PackDockQueueCounter,
               TestPackDockSystem>();
+    types.Add<PendingPackOffer>();
     types.AddEnum<GachaPackDockEventCode, EventCodeAttribute>();
 }
 
