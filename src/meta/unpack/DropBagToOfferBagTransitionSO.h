@@ -2,37 +2,24 @@
 
 #include <memory>
 
-#include "presentation/statemachine/StateMachineEvent.h"
+#include "meta/unpack/BagDropTimeEvent.h"
 #include "presentation/statemachine/TransitionSO.h"
 
 namespace VantorGames::UnpackAnimation {
 
-class OpenPackAnimationSM;
-
 /// Leads from the bag's drop to its offer, for an offered pack.
 class DropBagToOfferBagTransitionSO : public EditableStateMachine::TransitionSO {
 public:
-    /// Fires once the bag has had its drop time, counted from the first update after its state starts.
-    class DropBagEvent : public Machine::Event {
-    public:
-        void SetController(Engine::Ref<OpenPackAnimationSM> value) { controller = value; }
-        void SetDropBagTime(float value) { dropBagTime = value; }
-
-        void Enable() override;
-        void Update() override;
-
-    private:
-        /// Counts this frame's time first.
-        bool CheckCondition();
-
-        Engine::Ref<OpenPackAnimationSM> controller;
-        float dropBagTime = 0;  ///< Seconds of game time.
-        float elapsedTime = 0;
+    class DropBagEvent : public BagDropTimeEvent {
+    protected:
+        /// The time counts only for a sub-pack other than the opening's first given pack.
+        bool IsCounting() const override;
+        bool IsOfKind(const SubPackInfo& info) const override;
     };
 
     std::shared_ptr<Machine::State::Transition> Transition() override { return BuildTransition(event); }
     /// [controller, drop time]
-    void SetupTransition(const Engine::Payload& parameters) override;
+    void SetupTransition(const Engine::Payload& parameters) override { event->Setup(parameters); }
 
 private:
     std::shared_ptr<DropBagEvent> event = std::make_shared<DropBagEvent>();

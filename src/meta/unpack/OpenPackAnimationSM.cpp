@@ -24,6 +24,23 @@ using Quenloft::Events::GameEventHandler;
 
 namespace VantorGames::UnpackAnimation {
 
+namespace {
+
+/// The cards that are there. A missing one can be neither granted nor shown, so it is left out.
+OpenPackAnimationSM::Cards WithoutMissing(const OpenPackAnimationSM::Cards& cards) {
+    OpenPackAnimationSM::Cards present;
+    for (const auto& card : cards) {
+        if (card) {
+            present.push_back(card);
+        } else {
+            Log::Error("A card to open is missing, and is left out");
+        }
+    }
+    return present;
+}
+
+}  // namespace
+
 void OpenPackAnimationSM::Describe(Type<OpenPackAnimationSM>& type) {
     type.Base<EditableStateMachineController>();
     type.Field("cam", &OpenPackAnimationSM::m_Cam);
@@ -100,16 +117,15 @@ void OpenPackAnimationSM::Unpack(const Payload& parameters) {
 }
 
 void OpenPackAnimationSM::AddCards(const Cards& cards, CardPlace place, std::shared_ptr<GachaPack> pack) {
-    if (cards.empty()) {
+    const Cards present = WithoutMissing(cards);
+    if (present.empty()) {
         return;
     }
-    for (const auto& card : cards) {
-        if (card) {
-            card->GrantReward();
-        }
+    for (const auto& card : present) {
+        card->GrantReward();
     }
     auto info = std::make_shared<SubPackInfo>();
-    info->duplicateGachaCardsGroups = GachaSystem::Core::GachaSystemExtension::GroupDuplicate(cards);
+    info->duplicateGachaCardsGroups = GachaSystem::Core::GachaSystemExtension::GroupDuplicate(present);
     if (place == CardPlace::NormalPack && hasBonusCard) {
         info->duplicateGachaCardsGroups.push_back({0, nullptr, true});
     }
@@ -138,7 +154,7 @@ void OpenPackAnimationSM::AddOffers(const Offers& offers) {
             Log::Error("An offered pack is missing, and is left out");
             continue;
         }
-        const Cards cards = offer.gachaPack->GenerateCards();
+        const Cards cards = WithoutMissing(offer.gachaPack->GenerateCards());
         if (cards.empty()) {
             continue;
         }

@@ -159,6 +159,20 @@ TEST_F(OpenPackAnimationSMTest, AMissingPackIsLeftOutAndTheOthersAreShown) {
     EXPECT_TRUE(Presentation()->IsActive());
 }
 
+TEST_F(OpenPackAnimationSMTest, AMissingCardIsLeftOutAndTheOthersAreGrantedAndShown) {
+    const auto coin = Card("coin");
+    Open(Cards{coin, nullptr, Card("gem"), coin});
+    EXPECT_TRUE(LogWatch::TakeError("A card to open is missing"));
+    EXPECT_THAT(TakeGrants(), ElementsAre("coin", "gem", "coin"));
+    ASSERT_EQ(controller->SubPacks()->size(), 1u);
+    EXPECT_THAT(GroupCounts(*(*controller->SubPacks())[0]), ElementsAre(2, 1));
+
+    doneCount = 0;
+    Open(Cards{nullptr});
+    EXPECT_TRUE(LogWatch::TakeError("A card to open is missing"));
+    EXPECT_EQ(doneCount, 1) << "nothing is left to show";
+}
+
 TEST_F(OpenPackAnimationSMTest, EachPackedSubPackGetsAFreshModelThatTheNextOneDrops) {
     Open(Cards{Card("coin")}, Packs{Pack("gold"), Pack("gold")});
     EXPECT_EQ(controller->PackInstance(), nullptr) << "loose cards have no model";
