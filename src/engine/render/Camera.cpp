@@ -32,6 +32,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("cullingMask", &Camera::cullingMask);
     type.Field("clearColor", &Camera::clearColor);
     type.Field("stack", &Camera::stack);
+    type.Field("coversOverlaysBelow", &Camera::coversOverlaysBelow);
     type.Operation("SetOrthographicSize", &Camera::SetOrthographicSize);
     type.Operation("SetFieldOfView", &Camera::SetFieldOfView);
     type.Operation("SetClearColor", &Camera::SetClearColor);

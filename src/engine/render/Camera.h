@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     /// An overlay draws only as part of another camera's stack, over all that came before it.
     bool IsOverlay() const { return isOverlay; }
     const std::vector<Ref<Camera>>& Stack() const { return stack; }
+    /// While it is the camera that covers the others, the overlay canvases of a lower sorting order are
+    /// neither drawn nor hit, so that its world shows over them. None by default.
+    int CoversOverlaysBelow() const { return coversOverlaysBelow; }
     void AddToStack(Ref<Camera> overlay) { stack.push_back(overlay); }
     /// Its first place only.
     void RemoveFromStack(Ref<Camera> overlay);
@@ -95,6 +99,7 @@ private:
     LayerMask cullingMask = LayerMask::Everything();
     Color clearColor = Color::Black();
     std::vector<Ref<Camera>> stack;
+    int coversOverlaysBelow = std::numeric_limits<int>::min();
 
     std::vector<std::shared_ptr<CommandBuffer>> commandBuffers;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/base/Static.h"
 #include "engine/render/Camera.h"
@@ -58,11 +59,18 @@ Depth DepthOf(Ref<Canvas> canvas) {
     return std::tuple(cameraPlace, !isInWorld, canvas->SortingOrder(), isInWorld ? -distance : 0);
 }
 
-/// The canvases that head a layer, back to front.
+bool IsCoveredBy(const Canvas& canvas, std::span<const Ref<Camera>> cameras) {
+    return !cameras.empty() && canvas.GetSpace() == Canvas::Space::Overlay &&
+           canvas.SortingOrder() < cameras.front()->CoversOverlaysBelow();
+}
+
+/// The canvases that head a layer and can be seen, back to front.
 std::multimap<Depth, Ref<Canvas>> SortedHeads() {
+    const std::vector<Ref<Camera>> cameras = Camera::DrawOrder();
     std::multimap<Depth, Ref<Canvas>> heads;
     for (const Ref<Canvas> canvas : *awake) {
-        if (canvas && canvas->IsActiveAndEnabled() && CanvasLayer::HeadOf(canvas->GetObject()) == canvas) {
+        if (canvas && canvas->IsActiveAndEnabled() && CanvasLayer::HeadOf(canvas->GetObject()) == canvas &&
+            !IsCoveredBy(*canvas, cameras)) {
             heads.emplace(DepthOf(canvas), canvas);
         }
     }
@@ -109,6 +117,10 @@ std::vector<Ref<Graphic>> RaycastAll(Vector2 screenPoint) {
 Ref<Graphic> Raycast(Vector2 screenPoint) {
     const std::vector<Ref<Graphic>> hits = RaycastAll(screenPoint);
     return hits.empty() ? nullptr : hits.front();
+}
+
+bool IsCovered(const Canvas& canvas) {
+    return IsCoveredBy(canvas, Camera::DrawOrder());
 }
 
 void Add(Ref<Canvas> canvas) {

@@ -25,6 +25,9 @@ std::vector<Ref<Graphic>> RaycastAll(Vector2 screenPoint);
 /// The topmost of them, or none.
 Ref<Graphic> Raycast(Vector2 screenPoint);
 
+/// Whether the camera that draws shows its world over this canvas, which is then neither drawn nor hit.
+bool IsCovered(const Canvas& canvas);
+
 /// For Canvas, when it wakes.
 void Add(Ref<Canvas> canvas);
 

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasLayer.h"
 #include "engine/ui/CanvasParts.h"
+#include "engine/ui/Canvases.h"
 
 namespace Engine {
 
@@ -33,7 +34,7 @@ Ref<Canvas> Graphic::GetCanvas() const {
 
 bool Graphic::IsVisible() {
     const Ref<Canvas> head = CanvasLayer::HeadOf(GetObject());
-    if (!head || !IsActiveAndEnabled()) {
+    if (!head || !IsActiveAndEnabled() || Canvases::IsCovered(*head)) {
         return false;
     }
 

@@ -39,7 +39,8 @@ public:
     Ref<Canvas> GetCanvas() const;
 
     /// Whether any of it reaches the screen: not if it is switched off, faded out, at scale zero, empty,
-    /// masked away or beyond the edge. What is drawn over it does not count.
+    /// masked away, beyond the edge or on an overlay that the drawing camera covers. What is drawn over it
+    /// does not count.
     bool IsVisible();
 
     /// Refilled first if it is dirty.

@@ -134,6 +134,34 @@ TEST_F(CanvasTest, DrawsAndHitsInOneOrder) {
     EXPECT_TRUE(std::ranges::is_sorted(reds));
 }
 
+TEST_F(CanvasTest, ACameraThatCoversOverlaysBelowAnOrderHidesThemFromDrawingAndThePointerWhileItDraws) {
+    root = game.Spawn(R"(
+        children:
+          - {name: Level, components: [Camera]}
+          - {name: Opening, active: false, components: [Camera: {priority: 5, coversOverlaysBelow: 50}]}
+          - {name: Hud, rect: stretch, components: [Canvas: {sortingOrder: 10}, GraphicRaycaster, Image]}
+          - {name: Home, rect: stretch, components: [Canvas: {sortingOrder: 49}, GraphicRaycaster, Image]}
+          - {name: Card, rect: stretch, components: [Canvas: {sortingOrder: 50}, GraphicRaycaster, Image]}
+          - {name: Bag, rect: stretch, components: [Canvas: {space: Camera, camera: Opening}, GraphicRaycaster, Image]}
+    )");
+    const auto seen = [] {
+        std::string hit;
+        for (const Ref<Graphic> graphic : Canvases::RaycastAll({500, 500})) {
+            hit += graphic->Name() + " ";
+        }
+        return fmt::format("{}/ {}", hit, Canvases::BuildDrawLists().size());
+    };
+    EXPECT_EQ(seen(), "Card Home Hud / 3");
+
+    root->Find("Opening")->SetActive(true);
+    EXPECT_EQ(seen(), "Card Bag / 2");
+    EXPECT_FALSE(The<Graphic>("Home")->IsVisible());
+    EXPECT_TRUE(The<Graphic>("Card")->IsVisible());
+
+    root->Find("Opening")->SetActive(false);
+    EXPECT_EQ(seen(), "Card Home Hud / 3");
+}
+
 TEST_F(CanvasTest, ACanvasAddedAtRunTimeLiftsItsObjectOverABlockerAndOutOfItsMask) {
     Overlay(
         R"({name: List, rect: {size: 10}, components: [RectMask], children: [{name: Target, components: [Image]}]},
