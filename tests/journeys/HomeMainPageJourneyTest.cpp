@@ -10,6 +10,7 @@
 #include "engine/content/Json.h"
 #include "engine/render/PictureFiles.h"
 #include "engine/storage/SaveFiles.h"
+#include "journeys/support/PackOpening.h"
 #include "meta/gacha/GachaPack.h"
 #include "meta/unpack/UnpackEventCode.h"
 #include "playtest/Driver.h"
@@ -156,6 +157,7 @@ TEST_F(HomeMainPageJourneyTest, APlayerClaimsTheGiftsAndUnlocksOpensSpeedsUpAndS
                 ElementsAre("OPEN!", "8h |Tap to\nunlock", "2h |Tap to\nunlock", "12h |Tap to\nunlock"));
     Keep("ready");
     TapSlot(0);
+    EXPECT_TRUE(TapThroughPackOpening(*driver));
     EXPECT_FALSE(IsShown("SlotInfo/Body"));
     EXPECT_EQ(Slots().at(0), "Empty");
 
@@ -175,6 +177,7 @@ TEST_F(HomeMainPageJourneyTest, APlayerClaimsTheGiftsAndUnlocksOpensSpeedsUpAndS
     EXPECT_FALSE(IsShown("SlotInfo/Body"));
     EXPECT_EQ(Slots().at(1), "OPEN!");
     TapSlot(1);
+    EXPECT_TRUE(TapThroughPackOpening(*driver));
 
     // The Ultra pack is sped up by gems once little of its unlock is left.
     TapSlot(3);
@@ -184,9 +187,11 @@ TEST_F(HomeMainPageJourneyTest, APlayerClaimsTheGiftsAndUnlocksOpensSpeedsUpAndS
     driver->Wait(0.5);
     TapSlot(3);
     Keep("info-gems");
+    // The packs opened so far held gems of their own: half an hour costs ten.
+    const auto gemsBefore = Balance("gems");
     driver->Tap("SlotInfo/Buttons/OpenByGems/Button");
     driver->Wait(1);
-    EXPECT_EQ(Balance("gems"), 5);
+    EXPECT_EQ(Balance("gems"), gemsBefore - 10);
     EXPECT_FALSE(IsShown("SlotInfo/Body"));
     EXPECT_EQ(Slots().at(3), "OPEN!");
 
@@ -201,6 +206,7 @@ TEST_F(HomeMainPageJourneyTest, APlayerClaimsTheGiftsAndUnlocksOpensSpeedsUpAndS
     EXPECT_FALSE(IsShown("Replace/Body/Content/Replace"));
     driver->Tap("Replace/Body/Content/CollectAndReplace");
     driver->Wait(1);
+    EXPECT_TRUE(TapThroughPackOpening(*driver));
     EXPECT_FALSE(IsShown("Replace/Body"));
     EXPECT_EQ(Slots().at(3), "8h |Tap to\nunlock");
 
@@ -213,5 +219,6 @@ TEST_F(HomeMainPageJourneyTest, APlayerClaimsTheGiftsAndUnlocksOpensSpeedsUpAndS
     const UnpackRequests requests;
     WatchAd("FreePack");
     EXPECT_EQ(requests.packCounts, std::vector<std::size_t>{1});
+    EXPECT_TRUE(TapThroughPackOpening(*driver));
     EXPECT_EQ(driver->ErrorCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "core/persistence/PPrefVariables.h"
 #include "engine/content/Content.h"
 #include "engine/render/PictureFiles.h"
+#include "journeys/support/PackOpening.h"
 #include "meta/gacha/GachaPack.h"
 #include "meta/shop/ShopProductSO.h"
 #include "meta/unpack/UnpackEventCode.h"
@@ -62,7 +63,7 @@ protected:
         return {Counter("boosters/attack")->GetValue(), Counter("boosters/health")->GetValue()};
     }
 
-    /// The pack opening is not in the home screen yet: the test hears what is sent to it.
+    /// The packs that the shop sends to the pack opening.
     void HearPackOpenings() {
         GameEventHandler::AddActionEvent(
             UnpackEventCode::OnUnpackStart, Listener<const Payload&>::Unowned([this](const Payload& payload) {
@@ -160,18 +161,22 @@ TEST_F(ShopJourneyTest, APlayerBuysGetsItOnceTradesGemsForMissingCoinsAndOwnsThe
     Scroll(700);
     Scroll(700);
     driver.Tap("StarterBundle/Buy");
-    EXPECT_EQ(Currency("gems")->GetValue(), 7);
-    EXPECT_EQ(Currency("coins")->GetValue(), 1500);
+    // The bundle's Great pack opens at once, and its own coin and gem cards come on top of the bundle's.
+    EXPECT_GE(Currency("gems")->GetValue(), 7 + 4);
+    EXPECT_GE(Currency("coins")->GetValue(), 1500 + 120);
     EXPECT_THAT(PowerUpCounts(), ElementsAre(5, 5, 5, 5));
     EXPECT_THAT(opened, ElementsAre("pack-great"));
+    EXPECT_TRUE(TapThroughPackOpening(driver));
+    const float gems = Currency("gems")->GetValue();
+    const float coins = Currency("coins")->GetValue();
     driver.Wait(2);
     Snap("5-owned");
     EXPECT_EQ(Reads("StarterBundle/Buy"), "Owned");
-    EXPECT_EQ(Reads("CurrencyBars/Coins/Label"), "1,500");
     driver.Tap("StarterBundle/Buy");
     driver.Wait(1);
-    EXPECT_EQ(Currency("gems")->GetValue(), 7);
-    EXPECT_EQ(Currency("coins")->GetValue(), 1500);
+    EXPECT_FALSE(TapThroughPackOpening(driver));
+    EXPECT_EQ(Currency("gems")->GetValue(), gems);
+    EXPECT_EQ(Currency("coins")->GetValue(), coins);
     EXPECT_THAT(PowerUpCounts(), ElementsAre(5, 5, 5, 5));
     EXPECT_EQ(opened.size(), 1u);
 

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "meta/items/CurrencyRewardModule.h"
 #include "meta/items/ImageItemModule.h"
+#include "meta/items/NameItemModule.h"
 #include "shell/economy/ResourceLocation.h"
 
 using namespace Engine;
@@ -16,6 +17,7 @@ namespace GachaSystem::Core {
 void GachaCard_Currency::CurrencyTypeMap::Describe(Type<CurrencyTypeMap>& type) {
     type.Field("currencyType", &CurrencyTypeMap::currencyType);
     type.Field("thumbnail", &CurrencyTypeMap::thumbnail);
+    type.Field("displayName", &CurrencyTypeMap::displayName);
 }
 
 void GachaCard_Currency::Describe(Type<GachaCard_Currency>& type) {
@@ -50,6 +52,11 @@ void GachaCard_Currency::SetCurrencyType(::CurrencyType value) {
     const auto entry = std::ranges::find(currencyTypeMapping, value, &CurrencyTypeMap::currencyType);
     if (image && entry != currencyTypeMapping.end()) {
         image->SetThumbnailSprite(entry->thumbnail);
+    }
+    // One template serves every currency: without its own name, a card of gems would be called as coins are.
+    const auto name = GetModule<NameItemModule>();
+    if (name && entry != currencyTypeMapping.end() && !entry->displayName.empty()) {
+        name->SetDisplayName(entry->displayName);
     }
 }
 

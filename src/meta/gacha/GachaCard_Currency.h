@@ -20,6 +20,8 @@ public:
 
         ::CurrencyType currencyType = ::CurrencyType::Standard;
         Engine::Ref<Engine::Sprite> thumbnail;
+        /// What a card of this currency is called; the template's own name when empty.
+        std::string displayName;
     };
 
     static void Describe(Engine::Type<GachaCard_Currency>& type);

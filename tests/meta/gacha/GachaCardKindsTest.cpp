@@ -48,10 +48,14 @@ TEST_F(GachaCardKindsTest, ACurrencyCopyTakesItsAmountCurrencyAndPictureAndLeave
     EXPECT_EQ(card->Amount(), 250);
     EXPECT_EQ(card->CurrencyType(), CurrencyType::Premium);
     EXPECT_EQ(card->Icon(), Art("badge.svg"));
+    EXPECT_EQ(ItemSOHelper::GetDisplayName(*card), "Gems");
+    EXPECT_EQ(ItemSOHelper::GetDisplayName(*Currency(5, CurrencyType::Standard)), "Coins")
+        << "a currency without a name of its own keeps the template's";
     const auto original = Content::Load<GachaCard_Currency>("gacha-test/currency-card");
     EXPECT_EQ(original->Amount(), 0);
     EXPECT_EQ(original->CurrencyType(), CurrencyType::Standard);
     EXPECT_EQ(original->Icon(), Art("card.svg"));
+    EXPECT_EQ(ItemSOHelper::GetDisplayName(*original), "Coins");
 }
 
 TEST_F(GachaCardKindsTest, ACurrencyCardBooksItsGrantWhereTheThirdParameterSaysAndOnlyAProviderCounts) {

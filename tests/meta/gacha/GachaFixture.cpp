@@ -17,8 +17,11 @@ GachaFixture::GachaFixture() {
         GachaCard_Currency:
           currencyTypeMapping:
             - {currencyType: Standard, thumbnail: art/ui/gift.svg}
-            - {currencyType: Premium, thumbnail: art/ui/badge.svg}
-          itemModules: [CurrencyRewardModule, MonoImageItemModule: {thumbnailImage: art/ui/card.svg}]
+            - {currencyType: Premium, thumbnail: art/ui/badge.svg, displayName: Gems}
+          itemModules:
+            - CurrencyRewardModule
+            - MonoImageItemModule: {thumbnailImage: art/ui/card.svg}
+            - NameItemModule: {displayName: Coins}
     )");
     game.Write("assets/gacha-test/booster-card.yaml", R"(
         GachaCard_Booster:
