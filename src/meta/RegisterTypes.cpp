@@ -36,12 +36,15 @@
 #include "meta/items/ImageItemModule.h"
 #include "meta/items/ItemCell.h"
 #include "meta/items/ItemCursor.h"
+#include "meta/items/ItemDetailPanel.h"
 #include "meta/items/ItemListView.h"
 #include "meta/items/ItemManagementEventCode.h"
 #include "meta/items/ItemManagerSO.h"
+#include "meta/items/ItemManagerTabs.h"
 #include "meta/items/ItemRewardGiver.h"
 #include "meta/items/ItemSO.h"
 #include "meta/items/ItemSOVariable.h"
+#include "meta/items/ItemStatusView.h"
 #include "meta/items/ModelPrefabItemModule.h"
 #include "meta/items/MultiImageItemModule.h"
 #include "meta/items/NameItemModule.h"
@@ -130,6 +133,7 @@ void RegisterItems(Engine::TypeRegistry& types) {
     types.Add<ItemListSO, ItemManagerSO<>, PPrefItemSOVariable>();
     types.Add<ItemCell, ItemListView, ItemCursor>();
     types.Add<ItemRewardGiver>();
+    types.Add<ItemStatusView, ItemDetailPanel, ItemManagerTabs>();
     types.AddEnum<ItemManagementEventCode, EventCodeAttribute>();
     types.AddEnum<CollectionEventCode, EventCodeAttribute>();
 }
