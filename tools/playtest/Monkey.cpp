@@ -1,8 +1,11 @@
 #include <iostream>
 #include <set>
 
+#include "core/persistence/PPrefVariables.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "meta/gacha/GachaPacksList.h"
+#include "meta/packdock/PackDockManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Hand.h"
 #include "playtest/Invariants.h"
@@ -21,18 +24,10 @@ namespace {
 /// Past the end of the list the levels go round, so any of these is a level.
 constexpr int highestStartLevel = 12;
 constexpr float money = 5000;
+constexpr float fewCoins = 150;
 constexpr double settleSeconds = 4;
 constexpr double lateSeconds = 6;
 constexpr double lookEvery = 0.5;
-
-/// A screen is known by the first two objects above a control that the player can touch: "Hud" for
-/// "Hud/SettingButton", "Hud/Settings" for "Hud/Settings/Body/CloseButton".
-std::string ScreenOf(const std::string& control) {
-    const size_t parent = control.rfind('/');
-    const std::string above = control.substr(0, parent == std::string::npos ? 0 : parent);
-    const size_t first = above.find('/');
-    return first == std::string::npos ? above : above.substr(0, above.find('/', first + 1));
-}
 
 /// One impatient player, who keeps count of what broke and where they have been.
 class ImpatientPlayer {
@@ -44,6 +39,11 @@ public:
         for (const char* currency : {"coins", "gems"}) {
             Content::Load<CurrencySO>(std::string("currencies/") + currency)->AcquireWithoutLogEvent(money);
         }
+        // Half of them spend down to a few coins first, so that a price in coins can be out of reach.
+        if (random.Range(0, 2) == 0) {
+            Content::Load<CurrencySO>("currencies/coins")->SetValue(fewCoins);
+        }
+        HaveWonSomeLevels();
         const long end = driver.FrameCount() + frames;
         while (driver.FrameCount() < end) {
             Act();
@@ -85,6 +85,17 @@ private:
 
     /// Keeps its hands still until things settle: a reward may still be on its way in after the first
     /// seconds, so what stays broken is what counts.
+    /// As after a few wins: packs in every slot of the dock, and one more waiting to be offered.
+    void HaveWonSomeLevels() {
+        const auto& packs = Content::Load<GachaSystem::Core::GachaPacksList>("packs/list")->Packs();
+        const Ref<PackDockManager> dock = PackDockManager::Instance();
+        while (dock && !packs.empty() && !dock->IsFull()) {
+            dock->TryToAddPack(
+                packs[static_cast<size_t>(random.Range(0, static_cast<int>(packs.size())))].Share());
+        }
+        Content::Load<PPrefStringVariable>("packdock/pending-pack")->SetValue(packs.front()->Guid());
+    }
+
     void Settle() {
         driver.Wait(settleSeconds);
         std::vector<std::string> broken = BrokenOnceSettled();
@@ -138,7 +149,7 @@ private:
         visited.insert(SeeLevel().phase);
         for (const UiElement& element : ListUi()) {
             if (element.isInteractable && !element.isCovered) {
-                visited.insert(ScreenOf(element.path));
+                visited.insert(element.screen);
             }
         }
         using VantorGames::Monetization::AdsManager;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/gui/IUIVisibilityController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -62,6 +63,17 @@ bool IsControl(Ref<SceneObject> object) {
            !Pointer::HandlersOn<IPointerDownHandler>(object).empty();
 }
 
+std::string ScreenOf(Ref<SceneObject> object) {
+    Ref<SceneObject> root = object;
+    for (Ref<SceneObject> above = object; above; above = above->Parent()) {
+        if (above->GetComponent<VantorGames::IUIVisibilityController>()) {
+            return above->Path();
+        }
+        root = above;
+    }
+    return root->Path();
+}
+
 UiElement DescribeControl(Ref<SceneObject> object) {
     const std::vector<Ref<TextGraphic>> labels = object->GetComponentsInChildren<TextGraphic>();
     const auto label = std::ranges::find_if(labels, [](Ref<TextGraphic> text) { return text->IsVisible(); });
@@ -71,7 +83,8 @@ UiElement DescribeControl(Ref<SceneObject> object) {
             .text = label != labels.end() ? (*label)->ShownText() : "",
             .rect = RectOf(object),
             .isInteractable = !selectable || selectable->AcceptsInput(),
-            .isCovered = !TakesPointerAtCentre(object)};
+            .isCovered = !TakesPointerAtCentre(object),
+            .screen = ScreenOf(object)};
 }
 
 UiElement DescribeText(Ref<TextGraphic> text) {

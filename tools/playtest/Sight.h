@@ -18,6 +18,9 @@ struct UiElement {
     bool isInteractable = false;  ///< A control that is not disabled.
     bool isCovered = false;       ///< A control whose centre something else takes the pointer for.
     bool overflows = false;       ///< A text that runs out of its box.
+    /// Of a control, the screen that it belongs to: the path of the nearest panel, page or popup that shows
+    /// and hides it, else of its canvas's root.
+    std::string screen;
 };
 
 /// In the order of the hierarchy.
