@@ -3,6 +3,7 @@
 
 #include "core/persistence/PPrefVariables.h"
 #include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "meta/gacha/GachaPacksList.h"
 #include "meta/packdock/PackDockManager.h"

@@ -1,6 +1,7 @@
 #include "meta/arenas/LevelWinMatchReward.h"
 
 #include "core/persistence/PPrefVariables.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Type.h"
 #include "meta/arenas/PvPArenaSO.h"
 #include "meta/arenas/PvPArenaVariable.h"
@@ -72,7 +73,8 @@ void LevelWinMatchReward::RewardWonMatch() {
         return;
     }
     const Ref<PackDockManager> dock = PackDockManager::Instance();
-    if (!dock || !dock->TryToAddPack(pack.Share())) {
+    // The dock keeps copies of packs, as it does of those that it loads.
+    if (!dock || !dock->TryToAddPack(Instantiate(pack))) {
         if (waitingPack) {
             waitingPack->SetValue(pack->Guid());
         }
