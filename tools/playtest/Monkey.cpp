@@ -40,10 +40,10 @@ public:
         for (const char* currency : {"coins", "gems"}) {
             Content::Load<CurrencySO>(std::string("currencies/") + currency)->AcquireWithoutLogEvent(money);
         }
-        // Half of them spend down to a few coins first, so that a price in coins can be out of reach.
-        if (random.Range(0, 2) == 0) {
-            Content::Load<CurrencySO>("currencies/coins")->SetValue(fewCoins);
-        }
+        // Half of them are short of coins whenever they come back to the game, so that a price in coins can
+        // be out of reach.
+        isShortOfCoins = random.Range(0, 2) == 0;
+        SpendCoinsIfShort();
         HaveWonSomeLevels();
         const long end = driver.FrameCount() + frames;
         while (driver.FrameCount() < end) {
@@ -77,6 +77,7 @@ private:
             driver.clock->Advance(TimeSpan::FromSeconds(random.Range(-3600.0f, 90000.0f)));
         } else if (roll < 87) {
             driver.Relaunch();
+            SpendCoinsIfShort();
         } else if (roll < 92) {
             Settle();
         } else {
@@ -86,6 +87,12 @@ private:
 
     /// Keeps its hands still until things settle: a reward may still be on its way in after the first
     /// seconds, so what stays broken is what counts.
+    void SpendCoinsIfShort() {
+        if (isShortOfCoins) {
+            Content::Load<CurrencySO>("currencies/coins")->SetValue(fewCoins);
+        }
+    }
+
     /// As after a few wins: packs in every slot of the dock, and one more waiting to be offered.
     void HaveWonSomeLevels() {
         const auto& packs = Content::Load<GachaSystem::Core::GachaPacksList>("packs/list")->Packs();
@@ -161,6 +168,7 @@ private:
 
     Driver& driver;
     RandomSource random;
+    bool isShortOfCoins = false;
     int violations = 0;
     std::set<std::string> reported;
     std::set<std::string> visited;
