@@ -89,6 +89,7 @@
 #include "meta/unpack/BagDropOnGroundFX.h"
 #include "meta/unpack/CardController.h"
 #include "meta/unpack/CardDropDownStateSO.h"
+#include "meta/unpack/CardEffectStateSO.h"
 #include "meta/unpack/CardFlyingUpStateSO.h"
 #include "meta/unpack/CardFlyingUpToShowingCardTransitionSO.h"
 #include "meta/unpack/DropBagStateSO.h"
@@ -181,7 +182,8 @@ void RegisterUnpack(Engine::TypeRegistry& types) {
     types.Add<AbstractPack, Bag, BagDropOnGroundFX, SpiralShapeParticleEmitter, AbstractCardController,
               OfferNewBagUI, SummaryUI, OpenPackAnimationSM, CardController>();
     types.Add<PreparingStateSO, DropBagStateSO, WaitForOpenStateSO, OfferBagStateSO, EndStateSO>();
-    types.Add<CardFlyingUpStateSO, CardDropDownStateSO, ShowingCardStateSO, SummaryStateSO>();
+    types.Add<CardEffectStateSO, CardFlyingUpStateSO, CardDropDownStateSO, ShowingCardStateSO,
+              SummaryStateSO>();
     types.Add<
         PrepareToCardDropDownTransitionSO, PrepareToDropBagTransitionSO, DropBagToWaitForOpenTransitionSO,
         DropBagToOfferBagTransitionSO, WaitForOpenToFlyingCardTransitionSO, WaitForOpenToSummaryTransitionSO,

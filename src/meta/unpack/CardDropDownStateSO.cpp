@@ -19,32 +19,14 @@ using namespace Engine;
 namespace VantorGames::UnpackAnimation {
 
 void CardDropDownStateSO::Describe(Type<CardDropDownStateSO>& type) {
-    type.Base<StateSO>();
-    type.Field("cardJumpOutDuration", &CardDropDownStateSO::cardJumpOutDuration);
-    type.Field("startYOffset", &CardDropDownStateSO::startYOffset);
-    type.Field("cardFXPrefab", &CardDropDownStateSO::cardFXPrefab);
+    type.Base<CardEffectStateSO>();
 }
 
 void CardDropDownStateSO::SetupState(const Payload& parameters) {
-    controller = parameters.TryGet<OpenPackAnimationSM>(0);
-    if (!controller) {
+    if (!SetupCardEffect(parameters)) {
         return;
     }
-    unpackCanvasGroup = controller->UnpackUICanvasGroup();
-    if (cardFXPrefab) {
-        const Ref<Transform> canvas = controller->FXCanvas();
-        cardFXInstance =
-            Instantiate(cardFXPrefab, {.parent = canvas ? canvas->GetObject() : Ref<SceneObject>()});
-        cardFXInstance->GetObject()->SetActive(false);
-        if (const Ref<RectTransform> rect = CardFXRect()) {
-            originalPos = rect->AnchoredPosition3D();
-        }
-    }
     SetupTransitions(Transitions(), {controller, CardFXRect()});
-}
-
-Ref<RectTransform> CardDropDownStateSO::CardFXRect() const {
-    return cardFXInstance ? cardFXInstance->GetObject()->GetRectTransform() : nullptr;
 }
 
 void CardDropDownStateSO::StateEnable() {

@@ -27,17 +27,10 @@ namespace {
 constexpr float openingSpeed = 1;
 constexpr float openedSpeed = 3;
 
-Ref<SceneObject> ObjectOf(Ref<Transform> transform) {
-    return transform ? transform->GetObject() : Ref<SceneObject>();
-}
-
 }  // namespace
 
 void CardFlyingUpStateSO::Describe(Type<CardFlyingUpStateSO>& type) {
-    type.Base<StateSO>();
-    type.Field("cardJumpOutDuration", &CardFlyingUpStateSO::cardJumpOutDuration);
-    type.Field("startYOffset", &CardFlyingUpStateSO::startYOffset);
-    type.Field("cardFXPrefab", &CardFlyingUpStateSO::cardFXPrefab);
+    type.Base<CardEffectStateSO>();
     type.Field("delayToFirstOpenCard", &CardFlyingUpStateSO::delayToFirstOpenCard);
     type.Field("delayToOpenCard", &CardFlyingUpStateSO::delayToOpenCard);
 }
@@ -51,23 +44,9 @@ void CardFlyingUpStateSO::SetupState(const Payload& parameters) {
     GameEventHandler::AddActionEvent(ItemManagementEventCode::OnItemUnlocked, unlocked);
     GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, done);
 
-    controller = parameters.TryGet<OpenPackAnimationSM>(0);
-    if (!controller) {
-        return;
+    if (SetupCardEffect(parameters)) {
+        HandCardToTransitions();
     }
-    unpackCanvasGroup = controller->UnpackUICanvasGroup();
-    if (cardFXPrefab) {
-        cardFXInstance = Instantiate(cardFXPrefab, {.parent = ObjectOf(controller->FXCanvas())});
-        cardFXInstance->GetObject()->SetActive(false);
-        if (const Ref<RectTransform> rect = CardFXRect()) {
-            originalPos = rect->AnchoredPosition3D();
-        }
-    }
-    HandCardToTransitions();
-}
-
-Ref<RectTransform> CardFlyingUpStateSO::CardFXRect() const {
-    return cardFXInstance ? cardFXInstance->GetObject()->GetRectTransform() : nullptr;
 }
 
 void CardFlyingUpStateSO::OnGetNewGearUnlock(const Payload& eventData) {

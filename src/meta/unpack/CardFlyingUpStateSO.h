@@ -1,22 +1,13 @@
 #pragma once
 
-#include "engine/base/Vector.h"
+#include "meta/unpack/CardEffectStateSO.h"
 #include "meta/unpack/NewItemRecord.h"
-#include "presentation/statemachine/StateSO.h"
-
-namespace Engine {
-class CanvasGroup;
-class ParticleSystem;
-class RectTransform;
-}  // namespace Engine
 
 namespace VantorGames::UnpackAnimation {
 
-class OpenPackAnimationSM;
-
 /// Makes the next card of a bag jump out of it: the bag opens, and the card rises to its place on an effect.
 /// A new item's card rises to the middle, and the bag makes way for it.
-class CardFlyingUpStateSO : public EditableStateMachine::StateSO {
+class CardFlyingUpStateSO : public CardEffectStateSO {
 public:
     static void Describe(Engine::Type<CardFlyingUpStateSO>& type);
 
@@ -28,8 +19,6 @@ public:
     /// Lands the card at once and lets the bag's animation hurry on.
     void StateDisable() override;
 
-    Engine::Ref<Engine::RectTransform> CardFXRect() const;
-
 private:
     void OnGetNewGearUnlock(const Engine::Payload& eventData);
     void OnUnpackDone();
@@ -37,16 +26,9 @@ private:
     void HandCardToTransitions() const;
     void StartFlight();
 
-    float cardJumpOutDuration = 0.3f;  ///< Seconds.
-    float startYOffset = 800;          ///< Canvas units below its place that the card starts from.
-    Engine::Ref<Engine::ParticleSystem> cardFXPrefab;
     float delayToFirstOpenCard = 0.4f;  ///< Seconds before the first card of a bag flies.
     float delayToOpenCard = 0.7f;       ///< Seconds before each later card flies.
 
-    Engine::Vector3 originalPos;
-    Engine::Ref<Engine::CanvasGroup> unpackCanvasGroup;
-    Engine::Ref<Engine::ParticleSystem> cardFXInstance;
-    Engine::Ref<OpenPackAnimationSM> controller;
     NewItemRecord newItemSOUnlocking;
     float cardDelay = 0;  ///< That of the card in flight.
 };

@@ -276,42 +276,21 @@ void OpenPackAnimationSM::ShowPresentation(bool isShown) const {
     }
 }
 
-void OpenPackAnimationSM::MouseClickEvent::Enable() {
+void OpenPackAnimationSM::ButtonEvent::Enable() {
     Event::Enable();
     if (controller) {
-        controller->OnMouseClicked.Add({this, &MouseClickEvent::HandleMouseClicked});
+        ((*controller).*button).Add({this, &ButtonEvent::HandlePress});
     }
 }
 
-void OpenPackAnimationSM::MouseClickEvent::Disable() {
+void OpenPackAnimationSM::ButtonEvent::Disable() {
     Event::Disable();
     if (controller) {
-        controller->OnMouseClicked.Remove({this, &MouseClickEvent::HandleMouseClicked});
+        ((*controller).*button).Remove({this, &ButtonEvent::HandlePress});
     }
 }
 
-void OpenPackAnimationSM::MouseClickEvent::HandleMouseClicked() {
-    if (controller && Enabled()) {
-        Trigger();
-        callback();
-    }
-}
-
-void OpenPackAnimationSM::SkipEvent::Enable() {
-    Event::Enable();
-    if (controller) {
-        controller->OnSkipButtonClicked.Add({this, &SkipEvent::HandleSkipButtonClicked});
-    }
-}
-
-void OpenPackAnimationSM::SkipEvent::Disable() {
-    Event::Disable();
-    if (controller) {
-        controller->OnSkipButtonClicked.Remove({this, &SkipEvent::HandleSkipButtonClicked});
-    }
-}
-
-void OpenPackAnimationSM::SkipEvent::HandleSkipButtonClicked() {
+void OpenPackAnimationSM::ButtonEvent::Fire() {
     if (controller && Enabled()) {
         Trigger();
         callback();

@@ -38,37 +38,51 @@ public:
     using Offers = std::vector<OfferGachaPack>;
     using Group = GachaSystem::Core::DuplicateGachaCardsGroup;
 
-    /// Fires on a tap of the full-screen button while enabled, and then runs its callback.
-    class MouseClickEvent : public StateMachine::StateMachine::Event {
+    /// Fires on a press of one of the controller's buttons while enabled, and then runs its callback. It
+    /// hears the button only while it is enabled.
+    class ButtonEvent : public StateMachine::StateMachine::Event {
     public:
         Engine::Ref<OpenPackAnimationSM> Controller() const { return controller; }
         void SetController(Engine::Ref<OpenPackAnimationSM> value) { controller = value; }
         void SetCallback(Engine::Listener<> value) { callback = std::move(value); }
 
-        /// Listens to the controller's taps only while enabled.
         void Enable() override;
         void Disable() override;
-        virtual void HandleMouseClicked();
+
+    protected:
+        explicit ButtonEvent(Engine::CallbackList<> OpenPackAnimationSM::* button) : button(button) {}
+
+        /// With a controller and while enabled: triggers, then runs the callback.
+        void Fire();
+        /// The press, handed to the kind's own handler.
+        virtual void HandlePress() = 0;
 
     private:
+        Engine::CallbackList<> OpenPackAnimationSM::* button;
         Engine::Ref<OpenPackAnimationSM> controller;
         Engine::Listener<> callback;
     };
 
-    /// The same for the skip button.
-    class SkipEvent : public StateMachine::StateMachine::Event {
+    /// Fires on a tap of the full-screen button.
+    class MouseClickEvent : public ButtonEvent {
     public:
-        Engine::Ref<OpenPackAnimationSM> Controller() const { return controller; }
-        void SetController(Engine::Ref<OpenPackAnimationSM> value) { controller = value; }
-        void SetCallback(Engine::Listener<> value) { callback = std::move(value); }
+        MouseClickEvent() : ButtonEvent(&OpenPackAnimationSM::OnMouseClicked) {}
 
-        void Enable() override;
-        void Disable() override;
-        virtual void HandleSkipButtonClicked();
+        virtual void HandleMouseClicked() { Fire(); }
 
-    private:
-        Engine::Ref<OpenPackAnimationSM> controller;
-        Engine::Listener<> callback;
+    protected:
+        void HandlePress() final { HandleMouseClicked(); }
+    };
+
+    /// Fires on a press of the skip button.
+    class SkipEvent : public ButtonEvent {
+    public:
+        SkipEvent() : ButtonEvent(&OpenPackAnimationSM::OnSkipButtonClicked) {}
+
+        virtual void HandleSkipButtonClicked() { Fire(); }
+
+    protected:
+        void HandlePress() final { HandleSkipButtonClicked(); }
     };
 
     static void Describe(Engine::Type<OpenPackAnimationSM>& type);

@@ -2,31 +2,22 @@
 
 #include <memory>
 
-#include "presentation/statemachine/StateMachineEvent.h"
+#include "meta/unpack/SubPackKindEvent.h"
 #include "presentation/statemachine/TransitionSO.h"
 
 namespace VantorGames::UnpackAnimation {
 
-class OpenPackAnimationSM;
-
 /// Leads from Preparing to the drop of a packed sub-pack's bag.
 class PrepareToDropBagTransitionSO : public EditableStateMachine::TransitionSO {
 public:
-    /// Fires on the first update in which the current sub-pack is of the kind.
-    class PrepareToDropBagEvent : public Machine::Event {
-    public:
-        void SetController(Engine::Ref<OpenPackAnimationSM> value) { controller = value; }
-        void Update() override;
-
-    private:
-        bool CheckCondition() const;
-
-        Engine::Ref<OpenPackAnimationSM> controller;
+    class PrepareToDropBagEvent : public SubPackKindEvent {
+    protected:
+        bool IsOfKind(const SubPackInfo& info) const override;
     };
 
     std::shared_ptr<Machine::State::Transition> Transition() override { return BuildTransition(event); }
     /// [controller]
-    void SetupTransition(const Engine::Payload& parameters) override;
+    void SetupTransition(const Engine::Payload& parameters) override { event->Setup(parameters); }
 
 private:
     std::shared_ptr<PrepareToDropBagEvent> event = std::make_shared<PrepareToDropBagEvent>();

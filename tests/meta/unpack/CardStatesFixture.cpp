@@ -129,41 +129,6 @@ void WriteStates(TestGame& game) {
 }
 
 void WriteTemplates(TestGame& game) {
-    // The bag of UnpackFixture with a body to hide and a light that keeps shining once the bag is open.
-    game.Write("templates/unpack-test/bag.yaml", R"(
-        name: Bag
-        components:
-          - Bag:
-              packModel: Model
-              packDropOnGroundFX: Landing
-              packShadow: Shadow
-              startDropPoint: Start
-              endDropPoint: End
-              startCamDropRot: CamStart
-              endCamDropRot: CamEnd
-              packCenterCamRot: CamCenter
-              lightFX: Light
-              packAnimator: Model
-        children:
-          - name: Model
-            active: false
-            components:
-              - Animator:
-                  controller:
-                    AnimatorController:
-                      triggers: [DropBox, FirstOpen, Open]
-                      floats: {OpenSpeed: 1}
-                      states: [{name: Idle}]
-            children: [{name: Body, components: [MeshRenderer]}, {name: Strap, components: [MeshRenderer]}]
-          - {name: Light, components: [ParticleSystem: {emission: {loop: true, rate: 10}}]}
-          - {name: Landing, components: [BagDropOnGroundFX: {bagShadowTransform: Shadow}]}
-          - {name: Shadow}
-          - {name: Start, position: [0, 6, 0]}
-          - {name: End, position: [0, 1, 0]}
-          - {name: CamStart, rotation: [-30, 0, 0]}
-          - {name: CamEnd, rotation: [10, 0, 0]}
-          - {name: CamCenter, rotation: [20, 0, 0]}
-    )");
     const auto effect = [&game](const std::string& name, const std::string& rect) {
         game.Write("templates/unpack-test/" + name + ".yaml", fmt::format(R"(
             name: {}

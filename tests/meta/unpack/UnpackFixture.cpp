@@ -237,13 +237,21 @@ void WriteContent(TestGame& game) {
               startCamDropRot: CamStart
               endCamDropRot: CamEnd
               packCenterCamRot: CamCenter
+              lightFX: Light
               packAnimator: Model
         children:
           - name: Model
             active: false
             components:
               - Animator:
-                  controller: {AnimatorController: {triggers: [DropBox, FirstOpen, Open], states: [{name: Idle}]}}
+                  controller:
+                    AnimatorController:
+                      triggers: [DropBox, FirstOpen, Open]
+                      floats: {OpenSpeed: 1}
+                      states: [{name: Idle}]
+            children: [{name: Body, components: [MeshRenderer]}, {name: Strap, components: [MeshRenderer]}]
+          # Its light keeps shining once the bag is open.
+          - {name: Light, components: [ParticleSystem: {emission: {loop: true, rate: 10}}]}
           - {name: Landing, components: [BagDropOnGroundFX: {bagShadowTransform: Shadow}]}
           - {name: Shadow}
           - {name: Start, position: [0, 6, 0]}
