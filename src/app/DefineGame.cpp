@@ -1,5 +1,6 @@
 #include "app/DefineGame.h"
 
+#include "competition/RegisterTypes.h"
 #include "core/RegisterTypes.h"
 #include "core/logging/VGFileLogHandler.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,7 @@ void RegisterLayers(Engine::TypeRegistry& types) {
     Puzzle::RegisterTypes(types);
     Presentation::RegisterTypes(types);
     Meta::RegisterTypes(types);
+    Competition::RegisterTypes(types);
 }
 
 void StartUp() {

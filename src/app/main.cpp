@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/DefineGame.h"
+#include "competition/RegisterTypes.h"
 #include "engine/base/BuildSettings.h"
 #include "engine/storage/DataFolder.h"
 #include "host/system/CommandLine.h"
@@ -18,6 +19,7 @@ constexpr std::string_view usage = R"(Usage: carrowind [OPTION]...
   --data-dir DIR   keep the player's state in DIR (default: $XDG_DATA_HOME/carrowind)
   --size WxH       open the window at that size (default: 540x960, fitted to the display)
   --seed N         seed the random source (default: another each time)
+  --geo-url URL    look the player's country up at URL (default: none, and no request is sent)
   --help           show this
   --version        show the version
 )";
@@ -32,6 +34,7 @@ void Play(CommandLine& line) {
     const std::optional<std::string> dataFolder = line.TakeText("--data-dir");
     const std::optional<Vector2Int> size = line.TakeSize("--size");
     const std::optional<uint64_t> seed = line.TakeNumber("--seed");
+    const std::optional<std::string> geoUrl = line.TakeText("--geo-url");
     line.Finish();
 
     LaunchSettings settings;
@@ -39,6 +42,9 @@ void Play(CommandLine& line) {
     settings.contentFolders = FindContentFolders(ContentOverlay());
     settings.dataFolder = dataFolder ? std::filesystem::path(*dataFolder) : DefaultDataFolder();
     settings.seed = seed ? *seed : std::random_device()();
+    if (geoUrl) {
+        settings.options[std::string(Competition::geoUrlOption)] = *geoUrl;
+    }
     WindowedGame(std::move(settings), size).Run();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvases.h"
 #include "host/gl/OffscreenGraphics.h"
+#include "host/network/CurlHttpClient.h"
 #include "host/system/ContentFolder.h"
 #include "playtest/Sight.h"
 
@@ -40,11 +41,16 @@ Driver::Driver(const DriverOptions& options)
 
     settings.game = DefineGame();
     settings.game.firstScene = options.firstScene.value_or(settings.game.firstScene);
-    settings.host = {.clock = clock, .device = device, .sound = sound, .haptics = haptics};
+    settings.host = {.clock = clock,
+                     .device = device,
+                     .sound = sound,
+                     .haptics = haptics,
+                     .http = std::make_shared<Engine::CurlHttpClient>()};
     settings.contentFolders = FindContentFolders(options.contentOverlay);
     settings.dataFolder = options.dataFolder ? *options.dataFolder : scratchData.emplace().Path();
     settings.screenSize = area.size;
     settings.seed = options.seed;
+    settings.options = options.launchOptions;
     Relaunch();
 }
 

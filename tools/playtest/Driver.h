@@ -31,6 +31,7 @@ struct DriverOptions {
     Engine::Vector2Int windowSize = Engine::Screen::defaultSize;
     std::optional<std::filesystem::path> contentOverlay;  ///< Its files hide the game's own.
     std::optional<std::string> firstScene;                ///< In place of the game's own.
+    Engine::SettingsTable launchOptions;                  ///< As the game's command line gives them.
 };
 
 /// The real game, with its real content, on a stepped clock. It acts only as a player can, and needs no GL

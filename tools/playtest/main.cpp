@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "competition/RegisterTypes.h"
 #include "host/system/CommandLine.h"
 #include "playtest/Commands.h"
 #include "playtest/Script.h"
@@ -27,6 +28,7 @@ Options:
   --size WxH       the window's size in pixels (default: 540x960)
   --content DIR    lay DIR over the game's content
   --scene NAME     start in that scene
+  --geo-url URL    look the player's country up at URL (default: none, and no request is sent)
   --help           show this
 
 docs/playtest.md lists the steps.
@@ -57,6 +59,9 @@ DriverOptions TakeOptions(CommandLine& line) {
     options.windowSize = line.TakeSize("--size").value_or(options.windowSize);
     options.contentOverlay = line.TakeText("--content");
     options.firstScene = line.TakeText("--scene");
+    if (const auto url = line.TakeText("--geo-url")) {
+        options.launchOptions[std::string(Competition::geoUrlOption)] = *url;
+    }
     return options;
 }
 

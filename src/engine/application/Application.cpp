@@ -18,6 +18,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/Http.h"
 #include "engine/services/Localization.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -32,6 +33,7 @@ namespace {
 using Scheduler::Moment;
 
 Static<std::filesystem::path> currentDataFolder;
+Static<SettingsTable> launchOptions;
 bool isRunning = false;
 
 void Connect(const Host& host) {
@@ -49,6 +51,9 @@ void Connect(const Host& host) {
     }
     if (host.haptics) {
         Haptics::Use(host.haptics);
+    }
+    if (host.http) {
+        Http::Use(host.http);
     }
 }
 
@@ -81,6 +86,7 @@ void Application::Launch(const LaunchSettings& settings) {
     Random::Seed(settings.seed);
 
     *currentDataFolder = settings.dataFolder;
+    *launchOptions = settings.options;
     Preferences::Open(settings.dataFolder);
     SaveFiles::Open(settings.dataFolder);
 
@@ -170,6 +176,11 @@ void Application::SetPaused(bool value) {
 
 const std::filesystem::path& Application::DataFolder() {
     return *currentDataFolder;
+}
+
+std::string Application::Option(std::string_view key) {
+    const auto found = launchOptions->find(key);
+    return found == launchOptions->end() ? std::string() : found->second;
 }
 
 void Application::ShutDown() {

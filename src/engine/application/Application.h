@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "engine/services/RemoteSettings.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ class DataFolderLock;
 class IClock;
 class IDevice;
 class IHapticDevice;
+class IHttpClient;
 class ISoundDevice;
 class IGraphics;
 class TypeRegistry;
@@ -27,6 +29,7 @@ struct Host {
     std::shared_ptr<ISoundDevice> sound;
     std::shared_ptr<IHapticDevice> haptics;
     std::shared_ptr<IGraphics> graphics;
+    std::shared_ptr<IHttpClient> http;
 };
 
 /// What makes the application one game rather than another.
@@ -44,6 +47,8 @@ struct LaunchSettings {
     std::filesystem::path dataFolder;
     Vector2Int screenSize = Screen::defaultSize;
     uint64_t seed = 1;
+    /// What the player set on the command line for this run, such as the address of a web service.
+    SettingsTable options;
 };
 
 /// One run of the game, from launch to quit. There is one at a time, and nothing of it survives into the next
@@ -70,6 +75,8 @@ public:
 
     /// Where the player's state lives.
     static const std::filesystem::path& DataFolder();
+    /// One of the launch options; empty when it was not given.
+    static std::string Option(std::string_view key);
 
 private:
     void Launch(const LaunchSettings& settings);

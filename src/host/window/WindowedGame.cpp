@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "host/gl/GlGraphics.h"
+#include "host/network/CurlHttpClient.h"
 #include "host/sound/SdlSoundDevice.h"
 #include "host/system/SdlRumble.h"
 #include "host/system/SystemClock.h"
@@ -38,6 +39,7 @@ LaunchSettings WindowedGame::OnThisMachine(LaunchSettings settings) const {
     settings.host.graphics = graphics;
     settings.host.sound = std::make_shared<SdlSoundDevice>();
     settings.host.haptics = rumble;
+    settings.host.http = std::make_shared<CurlHttpClient>();
     settings.screenSize = PlayArea::Within(window.PixelSize()).size;
     return settings;
 }
