@@ -1,10 +1,30 @@
 #include "competition/RegisterTypes.h"
 
+#include "competition/trophyroad/CurrentHighestArenaVariable.h"
+#include "competition/trophyroad/HighestAchievedPPrefFloatTracker.h"
+#include "competition/trophyroad/TrophyRoadEventCode.h"
+#include "competition/trophyroad/TrophyRoadSO.h"
+#include "competition/trophyroad/TrophyRoadSavedData.h"
+#include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 
+namespace {
+
+void RegisterTrophyRoad(Engine::TypeRegistry& types) {
+    using namespace VantorGames::PvP::TrophyRoad;
+    types.AddEnum<TrophyRoadEventCode, EventCodeAttribute>();
+    types.Add<TrophyRoadSO, TrophyRoadSO::ArenaSection, TrophyRoadSO::Milestone, TrophyRoadSavedData,
+              TrophyRoadSavedData::MilestoneState, HighestAchievedPPrefFloatTracker,
+              CurrentHighestArenaVariable>();
+}
+
+}  // namespace
+
 namespace Competition {
 
-void RegisterTypes(Engine::TypeRegistry&) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    RegisterTrophyRoad(types);
+}
 
 }  // namespace Competition
