@@ -1,8 +1,12 @@
 #include "competition/RegisterTypes.h"
 
+#include "competition/trophyroad/CrewAndGearFoundInCardsTabUI.h"
 #include "competition/trophyroad/CurrentHighestArenaVariable.h"
 #include "competition/trophyroad/HighestAchievedPPrefFloatTracker.h"
+#include "competition/trophyroad/RandomCardUI.h"
 #include "competition/trophyroad/TrophyRoadEventCode.h"
+#include "competition/trophyroad/TrophyRoadFoundInCardUI.h"
+#include "competition/trophyroad/TrophyRoadRewardUI.h"
 #include "competition/trophyroad/TrophyRoadSO.h"
 #include "competition/trophyroad/TrophyRoadSavedData.h"
 #include "core/events/EventCodeAttribute.h"
@@ -17,6 +21,8 @@ void RegisterTrophyRoad(Engine::TypeRegistry& types) {
     types.Add<TrophyRoadSO, TrophyRoadSO::ArenaSection, TrophyRoadSO::Milestone, TrophyRoadSavedData,
               TrophyRoadSavedData::MilestoneState, HighestAchievedPPrefFloatTracker,
               CurrentHighestArenaVariable>();
+    types.Add<TrophyRoadRewardUI, RandomCardUI, TrophyRoadFoundInCardsTabUI<>, CrewAndGearFoundInCardsTabUI,
+              TrophyRoadFoundInCardUI>();
 }
 
 }  // namespace

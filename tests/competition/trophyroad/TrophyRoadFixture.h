@@ -8,9 +8,23 @@
 
 #include "competition/CompetitionGame.h"
 #include "competition/trophyroad/TrophyRoadSO.h"
+#include "meta/unpack/AbstractCardController.h"
 
 class CurrencySO;
 class PvPArenaSO;
+
+/// A card view that keeps the group that it was given to show.
+class ShownCard : public VantorGames::UnpackAnimation::AbstractCardController {
+public:
+    void Setup(const GachaSystem::Core::DuplicateGachaCardsGroup& cardInfo, bool isInSummary) override {
+        group = cardInfo;
+        inSummary = isInSummary;
+    }
+    void ToggleTitleVisibility(bool) override {}
+
+    GachaSystem::Core::DuplicateGachaCardsGroup group;
+    bool inSummary = false;
+};
 
 /// A league of three arenas (Yard, open from the start; Depot at 100 medals; Harbour at 300) and a road over
 /// it whose current medals are the Medal currency itself. Yard's milestones ask for 20 (100 coins), 50 (no
@@ -42,5 +56,5 @@ protected:
     /// Sets the Medal balance, which the highest medals follow.
     static void SetMedals(float medals);
 
-    CompetitionGame game;
+    CompetitionGame game{[](Engine::TypeRegistry& types) { types.Add<ShownCard>(); }};
 };
