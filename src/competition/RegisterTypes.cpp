@@ -4,8 +4,11 @@
 #include "competition/trophyroad/CurrentHighestArenaVariable.h"
 #include "competition/trophyroad/HighestAchievedPPrefFloatTracker.h"
 #include "competition/trophyroad/RandomCardUI.h"
+#include "competition/trophyroad/TrophyRoadArenaBannerUI.h"
+#include "competition/trophyroad/TrophyRoadArenaSectionUI.h"
 #include "competition/trophyroad/TrophyRoadEventCode.h"
 #include "competition/trophyroad/TrophyRoadFoundInCardUI.h"
+#include "competition/trophyroad/TrophyRoadPointerUI.h"
 #include "competition/trophyroad/TrophyRoadRewardUI.h"
 #include "competition/trophyroad/TrophyRoadSO.h"
 #include "competition/trophyroad/TrophyRoadSavedData.h"
@@ -23,6 +26,7 @@ void RegisterTrophyRoad(Engine::TypeRegistry& types) {
               CurrentHighestArenaVariable>();
     types.Add<TrophyRoadRewardUI, RandomCardUI, TrophyRoadFoundInCardsTabUI<>, CrewAndGearFoundInCardsTabUI,
               TrophyRoadFoundInCardUI>();
+    types.Add<TrophyRoadArenaSectionUI, TrophyRoadArenaBannerUI, TrophyRoadPointerUI>();
 }
 
 }  // namespace
