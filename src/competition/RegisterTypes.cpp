@@ -10,11 +10,34 @@
 #include "competition/match/RPSCalculatorSO.h"
 #include "competition/profile/PlayerAvatarUI.h"
 #include "competition/profile/PlayerNameInput.h"
+#include "competition/trophyroad/CrewAndGearFoundInCardsTabUI.h"
+#include "competition/trophyroad/CurrentHighestArenaVariable.h"
+#include "competition/trophyroad/HighestAchievedPPrefFloatTracker.h"
+#include "competition/trophyroad/RandomCardUI.h"
+#include "competition/trophyroad/TrophyRoadArenaBannerUI.h"
+#include "competition/trophyroad/TrophyRoadArenaSectionUI.h"
+#include "competition/trophyroad/TrophyRoadEventCode.h"
+#include "competition/trophyroad/TrophyRoadFoundInCardUI.h"
+#include "competition/trophyroad/TrophyRoadPointerUI.h"
+#include "competition/trophyroad/TrophyRoadRewardUI.h"
+#include "competition/trophyroad/TrophyRoadSO.h"
+#include "competition/trophyroad/TrophyRoadSavedData.h"
+#include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
 
-namespace Competition {
 namespace {
+
+void RegisterTrophyRoad(Engine::TypeRegistry& types) {
+    using namespace VantorGames::PvP::TrophyRoad;
+    types.AddEnum<TrophyRoadEventCode, EventCodeAttribute>();
+    types.Add<TrophyRoadSO, TrophyRoadSO::ArenaSection, TrophyRoadSO::Milestone, TrophyRoadSavedData,
+              TrophyRoadSavedData::MilestoneState, HighestAchievedPPrefFloatTracker,
+              CurrentHighestArenaVariable>();
+    types.Add<TrophyRoadRewardUI, RandomCardUI, TrophyRoadFoundInCardsTabUI<>, CrewAndGearFoundInCardsTabUI,
+              TrophyRoadFoundInCardUI>();
+    types.Add<TrophyRoadArenaSectionUI, TrophyRoadArenaBannerUI, TrophyRoadPointerUI>();
+}
 
 /// The match model with its contestants, the avatar items, and the widgets of the player's name and avatar.
 void RegisterMatchAndProfile(Engine::TypeRegistry& types) {
@@ -26,7 +49,10 @@ void RegisterMatchAndProfile(Engine::TypeRegistry& types) {
 
 }  // namespace
 
+namespace Competition {
+
 void RegisterTypes(Engine::TypeRegistry& types) {
+    RegisterTrophyRoad(types);
     RegisterMatchAndProfile(types);
 }
 
