@@ -8,6 +8,8 @@
 #include "competition/match/PvPMatchManager.h"
 #include "competition/match/PvPStageSpawner.h"
 #include "competition/match/RPSCalculatorSO.h"
+#include "competition/profile/NationalFlagManagerSO.h"
+#include "competition/profile/NationalFlagUI.h"
 #include "competition/profile/PlayerAvatarUI.h"
 #include "competition/profile/PlayerNameInput.h"
 #include "competition/trophyroad/CrewAndGearFoundInCardsTabUI.h"
@@ -47,6 +49,10 @@ void RegisterMatchAndProfile(Engine::TypeRegistry& types) {
     types.Add<AvatarItemSO, AvatarManagerSO, PlayerNameInput, PlayerAvatarUI>();
 }
 
+void RegisterPlayers(Engine::TypeRegistry& types) {
+    types.Add<NationalFlagManagerSO, NationalFlagManagerSO::CountryInfo, NationalFlagUI>();
+}
+
 }  // namespace
 
 namespace Competition {
@@ -54,6 +60,7 @@ namespace Competition {
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterTrophyRoad(types);
     RegisterMatchAndProfile(types);
+    RegisterPlayers(types);
 }
 
 }  // namespace Competition

@@ -3,3 +3,7 @@
 std::filesystem::path ProjectFolder() {
     return CARROWIND_PROJECT_FOLDER;
 }
+
+std::filesystem::path FlagContentFolder() {
+    return CARROWIND_FLAG_CONTENT;
+}

@@ -15,7 +15,8 @@ TestGame::TestGame(std::function<void(TypeRegistry&)> registerTypes) {
     settings.host.device = device;
     settings.host.sound = sound;
     settings.host.haptics = haptics;
-    settings.contentFolders = {folder.Path() / "content", ProjectFolder() / "content"};
+    // The game's own content comes last: the texts are read from the last folder.
+    settings.contentFolders = {folder.Path() / "content", FlagContentFolder(), ProjectFolder() / "content"};
     settings.dataFolder = folder.Path() / "data";
     Relaunch();
 }

@@ -7,7 +7,9 @@ namespace fs = std::filesystem;
 namespace Engine {
 
 std::vector<fs::path> FindContentFolders(const std::optional<fs::path>& overlay) {
-    std::vector<fs::path> folders = {fs::read_symlink("/proc/self/exe").parent_path() / "content"};
+    // The game's own content comes last: the texts are read from the last folder.
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<fs::path> folders = {programFolder / "flag-content", programFolder / "content"};
     if (overlay) {
         folders.insert(folders.begin(), *overlay);
     }

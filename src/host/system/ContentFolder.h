@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-/// The overlay, if there is one, and then the folder "content" beside the running program, which the build
-/// links there. Throws when either is missing.
+/// The overlay, if there is one, then the folders "flag-content" and "content" beside the running program,
+/// which the build makes and links there. Throws when any is missing.
 std::vector<std::filesystem::path> FindContentFolders(const std::optional<std::filesystem::path>& overlay);
 
 }  // namespace Engine
