@@ -2,6 +2,8 @@
 
 #include "competition/leaderboard/AvatarItemSO.h"
 #include "competition/leaderboard/AvatarManagerSO.h"
+#include "competition/leaderboard/LeaderboardEventCode.h"
+#include "competition/leaderboard/LeaderboardManagerSO.h"
 #include "competition/match/PlayerInfo.h"
 #include "competition/match/PlayerInfoUI.h"
 #include "competition/match/PlayerInfoVariable.h"
@@ -53,6 +55,11 @@ void RegisterPlayers(Engine::TypeRegistry& types) {
     types.Add<NationalFlagManagerSO, NationalFlagManagerSO::CountryInfo, NationalFlagUI>();
 }
 
+void RegisterLeaderboard(Engine::TypeRegistry& types) {
+    types.Add<LeaderboardManagerSO, LeaderboardSaveData>();
+    types.AddEnum<LeaderboardEventCode, EventCodeAttribute>();
+}
+
 }  // namespace
 
 namespace Competition {
@@ -61,6 +68,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterTrophyRoad(types);
     RegisterMatchAndProfile(types);
     RegisterPlayers(types);
+    RegisterLeaderboard(types);
 }
 
 }  // namespace Competition
