@@ -2,8 +2,11 @@
 
 #include "competition/leaderboard/AvatarItemSO.h"
 #include "competition/leaderboard/AvatarManagerSO.h"
+#include "competition/leaderboard/Leaderboard.h"
 #include "competition/leaderboard/LeaderboardEventCode.h"
 #include "competition/leaderboard/LeaderboardManagerSO.h"
+#include "competition/leaderboard/LeaderboardRow.h"
+#include "competition/leaderboard/LeaderboardUI.h"
 #include "competition/match/PlayerInfo.h"
 #include "competition/match/PlayerInfoUI.h"
 #include "competition/match/PlayerInfoVariable.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "LeaderboardShow.h"
 #include "Measure.h"
 #include "core/RegisterTypes.h"
 #include "core/events/GameEventHandler.h"
@@ -58,6 +59,10 @@ std::string ToJson(const Cost& cost) {
 }  // namespace
 
 int main() {
-    fmt::print("{{\"raise\": {}, \"preferenceRead\": {}}}\n", ToJson(MeasureRaise()),
-               ToJson(MeasurePreferenceRead()));
+    const ShowCost leaderboardShow = MeasureLeaderboardShow();
+    fmt::print(
+        "{{\"raise\": {}, \"preferenceRead\": {}, \"leaderboardShowAfterAWeek\": {{\"medianMs\": {:.2f}, "
+        "\"slowestMs\": {:.2f}}}}}\n",
+        ToJson(MeasureRaise()), ToJson(MeasurePreferenceRead()), leaderboardShow.medianMs,
+        leaderboardShow.slowestMs);
 }
