@@ -59,7 +59,7 @@ void RegisterPlayers(Engine::TypeRegistry& types) {
 }
 
 void RegisterLeaderboard(Engine::TypeRegistry& types) {
-    types.Add<LeaderboardManagerSO, LeaderboardSaveData>();
+    types.Add<LeaderboardManagerSO, LeaderboardSaveData, LeaderboardRow, Leaderboard, LeaderboardUI>();
     types.AddEnum<LeaderboardEventCode, EventCodeAttribute>();
 }
 
