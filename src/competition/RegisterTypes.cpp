@@ -20,7 +20,9 @@
 #include "competition/trophyroad/CrewAndGearFoundInCardsTabUI.h"
 #include "competition/trophyroad/CurrentHighestArenaVariable.h"
 #include "competition/trophyroad/HighestAchievedPPrefFloatTracker.h"
+#include "competition/trophyroad/OpenTrophyRoadButton.h"
 #include "competition/trophyroad/RandomCardUI.h"
+#include "competition/trophyroad/TrophyRoad.h"
 #include "competition/trophyroad/TrophyRoadArenaBannerUI.h"
 #include "competition/trophyroad/TrophyRoadArenaSectionUI.h"
 #include "competition/trophyroad/TrophyRoadEventCode.h"
@@ -29,6 +31,7 @@
 #include "competition/trophyroad/TrophyRoadRewardUI.h"
 #include "competition/trophyroad/TrophyRoadSO.h"
 #include "competition/trophyroad/TrophyRoadSavedData.h"
+#include "competition/trophyroad/TrophyRoadUI.h"
 #include "core/events/EventCodeAttribute.h"
 #include "engine/content/Type.h"
 #include "engine/content/TypeRegistry.h"
@@ -44,6 +47,7 @@ void RegisterTrophyRoad(Engine::TypeRegistry& types) {
     types.Add<TrophyRoadRewardUI, RandomCardUI, TrophyRoadFoundInCardsTabUI<>, CrewAndGearFoundInCardsTabUI,
               TrophyRoadFoundInCardUI>();
     types.Add<TrophyRoadArenaSectionUI, TrophyRoadArenaBannerUI, TrophyRoadPointerUI>();
+    types.Add<TrophyRoadUI, TrophyRoad, OpenTrophyRoadButton>();
 }
 
 /// The match model with its contestants, the avatar items, and the widgets of the player's name and avatar.

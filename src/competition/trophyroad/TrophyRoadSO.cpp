@@ -187,6 +187,10 @@ void TrophyRoadSO::TryUnlockingArenas() {
 }
 
 bool TrophyRoadSO::TryUnlockMilestones(bool notify) {
+    // Unlocked before its record is read, a milestone that was claimed would be claimed and granted again.
+    if (!IsLoaded()) {
+        Load();
+    }
     bool isAnyUnlocked = false;
     for (const auto& section : arenaSections) {
         for (const auto& milestone : section->Milestones()) {

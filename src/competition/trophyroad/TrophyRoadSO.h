@@ -117,7 +117,7 @@ public:
 
     /// Unlocks every arena whose rule is met, then puts the player in the highest unlocked arena.
     void TryUnlockingArenas();
-    /// Whether any milestone became unlocked.
+    /// Whether any milestone became unlocked. Loads the record first when none is loaded.
     bool TryUnlockMilestones(bool notify);
     /// How far the current and the highest medals have come from that arena's requirement to the next
     /// arena's, from 0 to 1. False, and both 0, for the road's last arena and for an arena not on it.

@@ -65,6 +65,60 @@ TrophyRoadSO:
                                                          "\n");
 }
 
+void TrophyRoadFixture::WriteSectionTemplate() {
+    game.Write("templates/road-test/small-reward.yaml", R"(
+        name: SmallReward
+        rect: {}
+        components: [TrophyRoadRewardUI: {lockImage: Lock, updateUIAnimDuration: 0.5}]
+        children: [{name: Lock, rect: {}, components: [Image]}]
+    )");
+    game.Write("templates/road-test/upcoming.yaml", "{name: Upcoming, rect: {}}");
+    game.Write("templates/road-test/section.yaml", R"(
+        name: Section
+        rect: {anchor: bottom, size: [800, 0]}
+        components:
+          - TrophyRoadArenaSectionUI:
+              spacing: 100
+              rewardUIPrefab: road-test/small-reward
+              upcomingContentLabelPrefab: road-test/upcoming
+              bannerUI: Banner
+              milestoneBase: Row
+              pointerAnchor: PointerAnchor
+              fillBackground: {fillImage: Track}
+              currentfill: {fillImage: Current}
+              highestAchievedFill: {fillImage: Highest}
+              cardsTabUI: Tab
+              expandableTab: Tab
+              expandTabWidth: 500
+              shrinkTrigger: ShrinkTrigger
+              darkLayer: Dark
+        children:
+          - name: Banner
+            rect: {anchor: bottom, size: [800, 40]}
+            components:
+              - GrayscaleUI: {grayscaleMat: materials/grayscale}
+              - TrophyRoadArenaBannerUI:
+                  {arenaBackgroundImage: Picture, arenaIndexText: Number, requiredAmountText: Amount, grayscaleUI: .}
+            children:
+              - {name: Picture, rect: {}, components: [Image]}
+              - {name: Number, rect: {}, components: [Text]}
+              - {name: Required, rect: {}, children: [{name: Amount, rect: {}, components: [Text]}]}
+          - name: Row
+            rect: {anchor: bottom-left, size: [800, 20]}
+            active: false
+            children: [{name: Amount, rect: {}, components: [Text]}, {name: Tick, rect: {}}]
+          - {name: Track, rect: {anchor: bottom-left, size: [20, 0]}, components: [Image]}
+          - {name: Current, rect: {anchor: bottom-left, size: [20, 0]}, components: [Image]}
+          - {name: Highest, rect: {anchor: bottom-left, size: [20, 0]}, components: [Image]}
+          - {name: PointerAnchor, rect: {}}
+          - name: Tab
+            rect: {size: [200, 300]}
+            components: [CrewAndGearFoundInCardsTabUI]
+          - {name: ShrinkTrigger, rect: stretch, components: [Image]}
+          - {name: Dark, rect: stretch, components: [Image]}
+    )");
+}
+
 void TrophyRoadFixture::SpawnCardFactory() {
     game.Spawn("components: [ProductCardGenerator: {cardTemplates: cards/templates}]");
 }

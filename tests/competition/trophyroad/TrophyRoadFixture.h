@@ -40,6 +40,9 @@ protected:
     /// Writes the road "road-test/<name>" over the league with these sections, each an arena's name and its
     /// milestones, written as records.
     void WriteRoad(const std::string& name, const std::vector<std::string>& sections);
+    /// The section view "road-test/section": rows of 100 units, a reward view whose only part is its padlock,
+    /// and the parts named as the fields that they fill.
+    void WriteSectionTemplate();
     /// A card factory in the scene, from the game's own card templates.
     void SpawnCardFactory();
 

@@ -300,3 +300,15 @@ TEST_F(TrophyRoadSOTest, WithNoArenaUnlockedTheChosenArenaIsLeftEmpty) {
     road->TryUnlockingArenas();
     EXPECT_EQ(Ref(road->CurrentChosenArena()->GetValue()), Arena("yard"));
 }
+
+TEST_F(TrophyRoadSOTest, AnUnlockPassBeforeAnyLoadReadsTheRecordSoThatNoClaimIsGrantedTwice) {
+    WriteRecord(R"({"milestoneStates": [{"claimed": true}]})");
+    SpawnCardFactory();
+    SetMedals(30);
+
+    EXPECT_FALSE(Road()->TryUnlockMilestones(false));
+
+    EXPECT_TRUE(MilestoneAt(0)->Claimed());
+    EXPECT_FALSE(MilestoneAt(0)->TryClaim());
+    EXPECT_EQ(Road()->GetClaimableCount(), 0);
+}
