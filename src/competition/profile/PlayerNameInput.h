@@ -41,7 +41,7 @@ private:
 
     Engine::Ref<ListVariable<std::shared_ptr<PersonalInfo>>> playerDatabase;
     Engine::Ref<PPrefStringVariable> playerName;
-    /// Only its scale is animated: zero while hidden.
+    /// Hidden at scale zero; it pops in and shakes when a name is refused.
     Engine::Ref<Engine::TextGraphic> errorText;
     Engine::Ease ease = Engine::Ease::OutBack;  ///< Of the error's pop-in.
 
