@@ -208,3 +208,16 @@ TEST_F(TrophyRoadUITest, AnExpandedTabScrollsToTheTopOfItsSectionAndHoldsTheScro
     EXPECT_FALSE(viewport->GetComponent<ScrollView>()->HasInertia());
     EXPECT_EQ(depot->GetObject()->Find("Tab")->GetRectTransform()->Size().x, 200);
 }
+
+TEST_F(TrophyRoadUITest, AClaimWithNothingToShowOpensTheRoadAgainAtOnce) {
+    game.Spawn("components: [OpenPackAnimationSM]");
+    SetMedals(30);
+    const auto screen = SpawnScreen();
+    Open();
+    game.Wait(1);
+
+    EXPECT_TRUE(MilestoneAt(0)->TryClaimCards(TrophyRoadSO::Cards{}));
+    EXPECT_TRUE(IsVisible(screen));
+    game.Wait(1);
+    EXPECT_EQ(Pointer(screen)->GetTransform()->LocalScale(), Vector3(1));
+}
