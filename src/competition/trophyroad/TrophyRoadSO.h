@@ -135,7 +135,7 @@ private:
 
     Engine::Ref<PvPArenaVariable> currentChosenArenaVariable;
     Engine::Ref<CurrentHighestArenaVariable> currentHighestArenaVariable;
-    /// Best the Medal currency itself, which is such a variable.
+    /// In the game, the Medal currency itself: every currency is such a stored float.
     Engine::Ref<PPrefFloatVariable> currentMedals;
     Engine::Ref<HighestAchievedPPrefFloatTracker> highestAchievedMedals;
     std::vector<std::shared_ptr<ArenaSection>> arenaSections;
