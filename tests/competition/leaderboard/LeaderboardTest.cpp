@@ -136,6 +136,12 @@ TEST_F(LeaderboardTest, APlayerFarBeyondTheCapShowsAmongTheRanksAroundTheCapAndT
     Rect(board, "List/Rows")->SetAnchoredPosition({0, 2000});
     game.Step(3);
     EXPECT_FLOAT_EQ(Height(Rect(board, "PlayerSection")), resting);
+
+    // Last of all, the player still has the ranks after the cap's below.
+    Points()->SetValue(0);
+    board->Refresh();
+    EXPECT_THAT(Section(board),
+                ElementsAre("LeaderboardRow #200 B199", "PlayerRow #200+ Me", "LeaderboardRow #200+ B201"));
 }
 
 TEST_F(LeaderboardTest, TheSectionRisesWithItsRowsInTheListAndSticksToTheTopOfTheList) {
@@ -191,6 +197,6 @@ TEST_F(LeaderboardTest, ARefreshMakesTheSectionsRowsAnewAndKeepsTheListsRows) {
     EXPECT_FALSE(playerRow);
     EXPECT_EQ(board->PlayerRow()->Name(), "Me");
     EXPECT_EQ(rows[1]->Name(), "B2");
-    EXPECT_THAT(Section(board), ElementsAre("ThirdRow #3 B1", "PlayerRow #4 Me", "LeaderboardRow #4 Me"))
+    EXPECT_THAT(Section(board), ElementsAre("ThirdRow #3 B1", "PlayerRow #4 Me", "-"))
         << "below the last there is no one else to show";
 }
