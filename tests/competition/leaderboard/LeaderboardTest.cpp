@@ -64,12 +64,17 @@ TEST_F(LeaderboardTest, TheListShowsTheTopRanksWithRoundedMedalsAndHidesTheRowsT
     const auto& rows = board->Rows();
     ASSERT_EQ(rows.size(), 20u);
     const struct {
+        const char* rowTemplate;
         const char* rank;
         const char* name;
         const char* medals;
-    } expected[] = {{"#1", "B1", "40"}, {"#2", "B0", "14"}, {"#3", "Me", "12"}, {"#4", "B2", "7"}};
+    } expected[] = {{"FirstRow", "#1", "B1", "40"},
+                    {"SecondRow", "#2", "B0", "14"},
+                    {"ThirdRow", "#3", "Me", "12"},
+                    {"LeaderboardRow", "#4", "B2", "7"}};
     for (size_t index = 0; index < std::size(expected); ++index) {
         EXPECT_TRUE(rows[index]->GetObject()->IsActive());
+        EXPECT_EQ(rows[index]->GetObject()->Name(), expected[index].rowTemplate);
         EXPECT_EQ(Label(rows[index], "Badge/Rank"), expected[index].rank);
         EXPECT_EQ(rows[index]->Name(), expected[index].name);
         EXPECT_EQ(Label(rows[index], "Medals"), expected[index].medals);
