@@ -71,7 +71,7 @@ void Leaderboard::Refresh() {
         LeaderboardRow& row = *rows[index];
         row.GetObject()->SetActive(index < shown);
         if (index < shown) {
-            // Halves go to even, the medals stay within an int, and points that are no number show none.
+            // Halves go to even, the medals stay within an int, and points that are no number show 0.
             const PersonalInfo& player = *entries[index];
             ShowEntry(row, player, index + 1, RoundToInt(player.GetTotalNumOfPoints()));
         }

@@ -25,7 +25,7 @@ public:
     static void Describe(Engine::Type<Leaderboard>& type);
 
     /// Fills the list and the section from the ranking as it stands.
-    virtual void Refresh();
+    void Refresh();
     /// The list's rows: those already under the row parent, then new ones up to the top count.
     virtual void GenerateEntries();
     /// Makes the section's rows anew, the player's in its place among them.

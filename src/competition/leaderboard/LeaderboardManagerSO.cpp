@@ -82,6 +82,7 @@ void LeaderboardManagerSO::Sort() {
     if (hasEntries) {
         SortEntries();
     } else {
+        // The first read takes the players and sorts them.
         Entries();
     }
 }

@@ -1,7 +1,9 @@
 #include "competition/leaderboard/LeaderboardManagerSO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 
