@@ -39,6 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(LeaderboardManagerSOTest, RanksEveryPlayerByPointsHighestFirstAndKeepsTheListUntilItSortsAgain) {
+    Content::Load<TestPlayerList>("players")->Add(nullptr);
     const Players players = Join({30, 50, 10}, 40);
 
     EXPECT_THAT(RankedNames(), ElementsAre("B1", "Me", "B0", "B2"));
