@@ -135,7 +135,7 @@ void PlayerDatabaseSO::OnDisable() {
 
 void PlayerDatabaseSO::OnDataLoaded() {
     // Records of bots that are no longer authored stay in the file, should they come back.
-    auto& records = m_SavedDataSO->Data()->botInfosSaveData;
+    auto& records = m_SavedDataSO->Data()->m_BotInfosSaveData;
     for (const std::shared_ptr<AIBotInfo>& bot : m_BotInfos) {
         const auto found = std::ranges::find_if(
             records, [&bot](const auto& record) { return record && record->userId == bot->userId(); });

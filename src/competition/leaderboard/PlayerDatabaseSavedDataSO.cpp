@@ -6,7 +6,7 @@
 using namespace Engine;
 
 void PlayerDatabaseSaveData::Describe(Type<PlayerDatabaseSaveData>& type) {
-    type.Field("botInfosSaveData", &PlayerDatabaseSaveData::botInfosSaveData);
+    type.Field("m_BotInfosSaveData", &PlayerDatabaseSaveData::m_BotInfosSaveData);
 }
 
 void PlayerDatabaseSavedDataSO::Describe(Type<PlayerDatabaseSavedDataSO>& type) {
@@ -24,7 +24,7 @@ void PlayerDatabaseSavedDataSO::CheckDatabase() const {
 std::shared_ptr<PlayerDatabaseSavedDataSO::SaveData> PlayerDatabaseSavedDataSO::DefaultData() {
     const auto data = std::make_shared<SaveData>();
     for (const std::shared_ptr<AIBotInfo>& bot : m_PlayerDatabaseSO->BotInfos()) {
-        data->botInfosSaveData.push_back(bot->GetSaveData());
+        data->m_BotInfosSaveData.push_back(bot->GetSaveData());
     }
     return data;
 }

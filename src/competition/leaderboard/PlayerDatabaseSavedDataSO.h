@@ -15,8 +15,9 @@ public:
 
     PlayerDatabaseSaveData() = default;
 
-    /// Shared with the bots, which read and write their points there.
-    std::vector<std::shared_ptr<AIBotInfo::SaveData>> botInfosSaveData;
+    /// Shared with the bots, which read and write their points there. The file keeps the list under this
+    /// very name, prefix and all.
+    std::vector<std::shared_ptr<AIBotInfo::SaveData>> m_BotInfosSaveData;
 };
 
 /// The file of the authored bots' points.

@@ -78,7 +78,8 @@ Routine NationalFlagManagerSO::FetchCountryCode_CR(Ref<CoroutineRunner> runner) 
             co_await NextFrame();
         }
 
-        // A failed exchange, an HTTP error or a failure that the service reports: try again, quietly.
+        // A failed exchange, an HTTP error, a failure that the service reports or an answer without a
+        // country: try again, quietly.
         const bool isStored = request->Reply().Succeeded() && TryStoreCountryCode(request->Reply());
         request.reset();
         if (isStored) {
@@ -93,6 +94,10 @@ bool NationalFlagManagerSO::TryStoreCountryCode(const HttpReply& reply) {
     const std::optional<GeoPluginData> data = ReadReply(reply);
     if (!data || data->geoplugin_status < k_FirstSuccessStatus ||
         data->geoplugin_status > k_LastSuccessStatus) {
+        return false;
+    }
+    // A stored code ends the lookup for good, so an answer without one must not be taken for a country.
+    if (data->geoplugin_countryCode.empty()) {
         return false;
     }
     // As it comes: a code that the table lacks shows the fallback's flag.

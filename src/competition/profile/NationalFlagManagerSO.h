@@ -72,7 +72,8 @@ private:
     /// Real time, so that a paused game still finds its country.
     static constexpr float k_RetrySeconds = 0.5f;
 
-    /// Stores the code of a reply whose service status is a success, and tells whether it did.
+    /// Stores the code of a reply whose service status is a success and that gives a code, and tells whether
+    /// it did.
     bool TryStoreCountryCode(const Engine::HttpReply& reply);
 
     Engine::Ref<PPrefStringVariable> m_PlayerCountryCode;

@@ -101,7 +101,7 @@ TEST_F(PlayerDatabaseSOTest, SavesEveryBotAtItsBasePointsOnTheFirstRun) {
 
 TEST_F(PlayerDatabaseSOTest, BindsEachBotToItsSavedPointsAndAddsARecordForABotThatHasNone) {
     // Dee is a bot of an earlier version, and Bo one of this.
-    WriteRecord(R"({"botInfosSaveData": [
+    WriteRecord(R"({"m_BotInfosSaveData": [
         {"userId": "Ada", "totalNumOfPoints": 150}, {"userId": "Dee", "totalNumOfPoints": 7},
         {"userId": "Cy", "totalNumOfPoints": 333}]})");
     SpawnSavedDataManager();

@@ -90,7 +90,12 @@ protected:
     static std::vector<std::string> SavedPoints() {
         std::vector<std::string> saved;
         const Engine::DataNode record = Engine::SaveFiles::LoadRecord("default", BotsFile()).value();
-        for (const Engine::DataNode& bot : record.Find("botInfosSaveData")->Items()) {
+        const Engine::DataNode* bots = record.Find("m_BotInfosSaveData");
+        if (!bots) {
+            ADD_FAILURE() << "the file has no list of the bots' records under the name that it is read by";
+            return saved;
+        }
+        for (const Engine::DataNode& bot : bots->Items()) {
             saved.push_back(bot.Find("userId")->Text() + ": " + bot.Find("totalNumOfPoints")->Text());
         }
         return saved;

@@ -118,16 +118,17 @@ TEST_F(CountryLookupTest, AsksEveryHalfSecondOfRealTimeUntilTheServiceFindsTheCo
     EXPECT_EQ(server->RequestCount(), 4);
 }
 
-TEST_F(CountryLookupTest, TakesAHugeUnfinishedRedirectedOrMistypedReplyForAFailure) {
+TEST_F(CountryLookupTest, TakesAHugeUnfinishedRedirectedMistypedOrCodelessReplyForAFailure) {
     Serve({Answer::Json("{\"geoplugin_status\": 200" + std::string(100 * 1024, ' ') + "}"),
            Answer::CutShort(R"({"geoplugin_status": 200, "geoplugin_countryCode": "FR"})"),
            Answer::Redirect("https://127.0.0.1:9/json.gp"),
            Answer::Json(R"({"geoplugin_status": "200", "geoplugin_countryCode": "FR"})"),
-           Answer::Json(R"({"geoplugin_status": 200, "geoplugin_countryCode": 250})"), Found("JP")});
+           Answer::Json(R"({"geoplugin_status": 200, "geoplugin_countryCode": 250})"),
+           Answer::Json(R"({"geoplugin_status": 200})"), Found(""), Found("JP")});
     Launch();
 
     ASSERT_TRUE(StepUntilStored());
-    EXPECT_EQ(server->RequestCount(), 6) << "the redirect to another protocol is not followed";
+    EXPECT_EQ(server->RequestCount(), 8) << "the redirect to another protocol is not followed";
     EXPECT_EQ(Preferences::GetString(countryKey), "JP");
     EXPECT_THAT(LogWatch::TakeErrors(), ElementsAre(HasSubstr("geoplugin_status is not a whole number"),
                                                     HasSubstr("geoplugin_countryCode is not text")));
