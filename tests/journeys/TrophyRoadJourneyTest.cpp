@@ -181,7 +181,7 @@ TEST_F(TrophyRoadJourneyTest, MedalsWonInLevelsFillTheRoadAndItsFirstRewardIsCla
     // The first opening shows the medals as they are.
     OpenRoad();
     driver.Wait(2);
-    EXPECT_FLOAT_EQ(FillOf(0, "CurrentFill"), yardHalfwayTo20Medals);
+    EXPECT_FLOAT_EQ(FillOf(0, "Road/CurrentFill"), yardHalfwayTo20Medals);
     EXPECT_TRUE(ClaimableRewards().empty());
     CloseRoad();
     BackToPlay();
@@ -197,8 +197,8 @@ TEST_F(TrophyRoadJourneyTest, MedalsWonInLevelsFillTheRoadAndItsFirstRewardIsCla
     std::vector<float> highest;
     std::vector<float> current;
     for (int look = 0; look < 16; ++look) {
-        highest.push_back(FillOf(0, "HighestFill"));
-        current.push_back(FillOf(0, "CurrentFill"));
+        highest.push_back(FillOf(0, "Road/HighestFill"));
+        current.push_back(FillOf(0, "Road/CurrentFill"));
         driver.Wait(0.25);
     }
     Keep("2-Filled");
