@@ -1,5 +1,7 @@
 #include "competition/RegisterTypes.h"
 
+#include "competition/leaderboard/AIBotInfo.h"
+#include "competition/leaderboard/AnonymousBotGeneratorSO.h"
 #include "competition/leaderboard/AvatarItemSO.h"
 #include "competition/leaderboard/AvatarManagerSO.h"
 #include "competition/leaderboard/Leaderboard.h"
@@ -7,6 +9,8 @@
 #include "competition/leaderboard/LeaderboardManagerSO.h"
 #include "competition/leaderboard/LeaderboardRow.h"
 #include "competition/leaderboard/LeaderboardUI.h"
+#include "competition/leaderboard/PlayerDatabaseSO.h"
+#include "competition/leaderboard/PlayerDatabaseSavedDataSO.h"
 #include "competition/match/PlayerInfo.h"
 #include "competition/match/PlayerInfoUI.h"
 #include "competition/match/PlayerInfoVariable.h"
@@ -60,6 +64,8 @@ void RegisterMatchAndProfile(Engine::TypeRegistry& types) {
 
 void RegisterPlayers(Engine::TypeRegistry& types) {
     types.Add<NationalFlagManagerSO, NationalFlagManagerSO::CountryInfo, NationalFlagUI>();
+    types.Add<AIBotInfo, AIBotInfo::SaveData, PlayerDatabaseSO, PlayerDatabaseSavedDataSO,
+              PlayerDatabaseSaveData, AnonymousBotGeneratorSO>();
 }
 
 void RegisterLeaderboard(Engine::TypeRegistry& types) {

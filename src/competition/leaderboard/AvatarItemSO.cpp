@@ -1,8 +1,7 @@
 #include "competition/leaderboard/AvatarItemSO.h"
 
-#include "meta/items/ImageItemModule.h"
+#include "meta/items/ItemSOHelper.h"
 
 Engine::Ref<Engine::Sprite> AvatarItemSO::thumbnail() const {
-    const auto image = GetModule<ImageItemModule>();
-    return image ? image->ThumbnailImage() : nullptr;
+    return ItemSOHelper::GetThumbnailImage(*this);
 }

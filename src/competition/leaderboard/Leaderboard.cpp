@@ -71,7 +71,7 @@ void Leaderboard::Refresh() {
         LeaderboardRow& row = *rows[index];
         row.GetObject()->SetActive(index < shown);
         if (index < shown) {
-            // Halves go to even, the medals stay within an int, and points that are no number show none.
+            // Halves go to even, the medals stay within an int, and points that are no number show 0.
             const PersonalInfo& player = *entries[index];
             ShowEntry(row, player, index + 1, RoundToInt(player.GetTotalNumOfPoints()));
         }
@@ -147,20 +147,31 @@ Leaderboard::Row Leaderboard::ChangeRowType(Row rowTemplate, int position, Row o
 void Leaderboard::HandleSpecialCase(const std::vector<Row>& sectionRows) {
     disabledRows.clear();
     const bool isNearTheTop = playerSectionMinRank < 0;
-    for (const Row& row : sectionRows) {
-        if (row == playerRow) {
+    const int lastOffset = LastOffsetWithAPlayer();
+    const auto player = std::ranges::find(sectionRows, playerRow);
+    for (auto row = sectionRows.begin(); row != sectionRows.end(); ++row) {
+        if (row == player) {
             continue;
         }
-        row->GetObject()->SetActive(!isNearTheTop);
-        if (isNearTheTop) {
-            disabledRows.push_back(row);
+        const bool isHidden = isNearTheTop || row - player > lastOffset;
+        (*row)->GetObject()->SetActive(!isHidden);
+        if (isHidden) {
+            disabledRows.push_back(*row);
         }
     }
-    if (isNearTheTop) {
+    if (!disabledRows.empty()) {
         // The section is shorter now: a top padding of the old height must be set again.
         masked = false;
         Canvases::ForceUpdate();
     }
+}
+
+int Leaderboard::LastOffsetWithAPlayer() const {
+    // The rows below the player's show the entries after the player's, or after the cap's for a player
+    // beyond it; a row past the last entry would repeat the last player.
+    const int playerRank = leaderboardManagerSO->PlayerRank();
+    const int count = static_cast<int>(leaderboardManagerSO->Entries().size());
+    return count - 1 - std::min(playerRank, rankCap);
 }
 
 void Leaderboard::FindMergeRow() {

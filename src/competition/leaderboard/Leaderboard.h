@@ -25,12 +25,13 @@ public:
     static void Describe(Engine::Type<Leaderboard>& type);
 
     /// Fills the list and the section from the ranking as it stands.
-    virtual void Refresh();
+    void Refresh();
     /// The list's rows: those already under the row parent, then new ones up to the top count.
     virtual void GenerateEntries();
     /// Makes the section's rows anew, the player's in its place among them.
     virtual void UpdatePlayerSection();
-    /// Near the very top the rows above the player would have no rank: all but the player's are hidden.
+    /// Hides the rows that have no one of their own to show: near the very top, where the rows above the
+    /// player's would have no rank, all but the player's; and those below the last player.
     virtual void HandleSpecialCase(const std::vector<Row>& sectionRows);
     /// The list row that shows the section's first entry, if the list reaches that far.
     virtual void FindMergeRow();
@@ -51,6 +52,8 @@ private:
     void OnLateFrame() override;
 
     std::vector<Row> SectionRows() const;
+    /// How far below the player's row a section row still has an entry of its own.
+    int LastOffsetWithAPlayer() const;
     void ShowEntry(LeaderboardRow& row, const PersonalInfo& player, int rank, int medals) const;
     void PlaceSection(float localY);
     void SetMerged(bool isMerged);

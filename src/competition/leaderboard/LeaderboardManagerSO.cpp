@@ -57,6 +57,8 @@ const PersonalInfoList& LeaderboardManagerSO::Entries() {
         hasEntries = true;
         if (playerDatabaseSO) {
             entries = playerDatabaseSO->GetItemsAlloc();
+            // A list of players may hold a none, who is nobody to rank or show.
+            std::erase(entries, nullptr);
         }
         SortEntries();
     }
@@ -66,7 +68,7 @@ const PersonalInfoList& LeaderboardManagerSO::Entries() {
 int LeaderboardManagerSO::PlayerRank() {
     const PersonalInfoList& ranked = Entries();
     const auto local = std::ranges::find_if(
-        ranked, [](const std::shared_ptr<PersonalInfo>& player) { return player && player->isLocal(); });
+        ranked, [](const std::shared_ptr<PersonalInfo>& player) { return player->isLocal(); });
     return local == ranked.end() ? -1 : static_cast<int>(local - ranked.begin());
 }
 
@@ -82,6 +84,7 @@ void LeaderboardManagerSO::Sort() {
     if (hasEntries) {
         SortEntries();
     } else {
+        // The first read takes the players and sorts them.
         Entries();
     }
 }
@@ -95,7 +98,7 @@ void LeaderboardManagerSO::SortEntries() {
     std::vector<Ranked> ranked;
     ranked.reserve(entries.size());
     for (std::shared_ptr<PersonalInfo>& player : entries) {
-        ranked.push_back({player ? player->GetTotalNumOfPoints() : std::nanf(""), std::move(player)});
+        ranked.push_back({player->GetTotalNumOfPoints(), std::move(player)});
     }
     std::ranges::sort(ranked, RanksAbove, &Ranked::points);
     for (size_t index = 0; index < ranked.size(); ++index) {
@@ -134,7 +137,7 @@ void LeaderboardManagerSO::Simulate(int fightTimes) {
     // A copy, should a bot's change of points reach back to the ranking.
     const PersonalInfoList players = Entries();
     for (const std::shared_ptr<PersonalInfo>& player : players) {
-        if (!player || player->isLocal()) {
+        if (player->isLocal()) {
             continue;
         }
         for (int fight = 0; fight < fightTimes; ++fight) {

@@ -64,8 +64,10 @@ Ref<Sprite> LeaderboardRow::AvatarFrame() const {
 }
 
 void LeaderboardRow::SetAvatarFrame(Ref<Sprite> value) {
-    if (value) {
-        SetSpriteOf(avatarFrame, value);
+    if (value && avatarFrame) {
+        avatarFrame->SetSprite(value);
+        // A row starts with its frame switched off, since an image without a picture is a plain square.
+        avatarFrame->SetEnabled(true);
     }
 }
 

@@ -21,9 +21,12 @@ bool PvPMatch::isAbleToComplete() const {
     if (currentNumOfRounds() == totalNumOfRounds()) {
         return true;
     }
+    // Only a contestant who is there can win: the rounds that nobody won are no majority of a missing one.
     const int roundsToWin = RoundsToWin();
-    return GetTotalNumOfWonRounds(m_ContestantA) == roundsToWin ||
-           GetTotalNumOfWonRounds(m_ContestantB) == roundsToWin;
+    const auto hasWon = [this, roundsToWin](const Contestant& contestant) {
+        return contestant && GetTotalNumOfWonRounds(contestant) == roundsToWin;
+    };
+    return hasWon(m_ContestantA) || hasWon(m_ContestantB);
 }
 
 bool PvPMatch::isTournament() const {

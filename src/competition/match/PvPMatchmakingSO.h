@@ -34,7 +34,7 @@ public:
     virtual std::shared_ptr<T> FindOpponent(std::shared_ptr<PvPArenaSO> arenaSO, Predicate predicate) = 0;
 
     /// Chooses the opponent at once, then calls back with it when the search has been shown for its
-    /// duration. Nothing of the asset is read after the choice.
+    /// duration. Nothing of the asset is read after the wait.
     virtual Engine::Routine FindOpponent_CR(std::shared_ptr<PvPArenaSO> arenaSO, Callback callback,
                                             Predicate predicate) {
         const std::shared_ptr<T> opponent = FindOpponent(std::move(arenaSO), std::move(predicate));

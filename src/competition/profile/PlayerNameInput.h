@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "competition/leaderboard/LeaderboardRow.h"
 #include "competition/leaderboard/PersonalInfo.h"
 #include "core/data/ListVariable.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,7 @@ class PlayerNameInput : public Engine::Component {
 public:
     static constexpr int k_CharacterLimit = 13;
     /// Where the leaderboard's rows cut a name.
-    static constexpr int k_LeaderboardCharacterTruncate = 10;
+    static constexpr int k_LeaderboardCharacterTruncate = LeaderboardRow::nameLength;
 
     static void Describe(Engine::Type<PlayerNameInput>& type);
 
@@ -41,7 +42,7 @@ private:
 
     Engine::Ref<ListVariable<std::shared_ptr<PersonalInfo>>> playerDatabase;
     Engine::Ref<PPrefStringVariable> playerName;
-    /// Only its scale is animated: zero while hidden.
+    /// Hidden at scale zero; it pops in and shakes when a name is refused.
     Engine::Ref<Engine::TextGraphic> errorText;
     Engine::Ease ease = Engine::Ease::OutBack;  ///< Of the error's pop-in.
 

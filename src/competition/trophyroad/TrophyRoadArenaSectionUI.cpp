@@ -114,9 +114,9 @@ TrophyRoadArenaSectionUI::MilestoneUI& TrophyRoadArenaSectionUI::AddRow(float po
     return row;
 }
 
-void TrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, std::shared_ptr<ArenaSection> value) {
+void TrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, std::shared_ptr<ArenaSection> arenaSection) {
     trophyRoadSO = road;
-    section = std::move(value);
+    section = std::move(arenaSection);
     const auto& sections = road->ArenaSections();
     const auto found = std::ranges::find(sections, section);
     lastSection = found != sections.end() && found != sections.begin() ? *std::prev(found) : nullptr;

@@ -81,7 +81,7 @@ public:
     const Fill& CurrentFill() const { return currentfill; }
     bool IsCurrentFillFull() const;
 
-    virtual void Setup(Engine::Ref<TrophyRoadSO> road, std::shared_ptr<ArenaSection> value);
+    virtual void Setup(Engine::Ref<TrophyRoadSO> road, std::shared_ptr<ArenaSection> arenaSection);
     /// Ignored when the tab already stands so.
     virtual void SetExpanding(bool shouldExpand);
     void Expand() { SetExpanding(true); }

@@ -229,9 +229,9 @@ Routine TrophyRoadRewardUI::CRPlayUpdatingUIAnimation(float duration) {
     const Color left = leftBackgroundImage ? leftBackgroundImage->GetColor() : Color();
     const std::vector<Ref<Image>> images = CardImages();
 
-    const Tween factor =
-        Tweens::Between(this, 0.0f, 1.0f, duration,
-                        [this, background, left, images](float t) { ShowStep(t, background, left, images); });
+    const Tween factor = Tweens::Between(this, 0.0f, 1.0f, duration, [=, this](float t) {
+        ShowStep(t, isClaimable, background, left, images);
+    });
     tweens.push_back(factor);
     co_await factor.Finished();
 
@@ -245,7 +245,7 @@ Routine TrophyRoadRewardUI::CRPlayUpdatingUIAnimation(float duration) {
     UpdateTutorialHand(isClaimable);
 }
 
-void TrophyRoadRewardUI::ShowStep(float t, Color background, Color left,
+void TrophyRoadRewardUI::ShowStep(float t, bool isClaimable, Color background, Color left,
                                   const std::vector<Ref<Image>>& images) {
     t = Clamp01(t);
     const ColorsSetup& target = TargetColors();
@@ -262,7 +262,9 @@ void TrophyRoadRewardUI::ShowStep(float t, Color background, Color left,
         }
     }
     SetScale(lockImage, 1 - reached);
-    SetScale(claimText, IsClaimable() ? t : 1 - t);
+    // The label follows the state that the button will take at the end, even if the milestone unlocks
+    // meanwhile: a full label on a button that stays shut would ask for a claim that cannot be made.
+    SetScale(claimText, isClaimable ? t : 1 - t);
 }
 
 void TrophyRoadRewardUI::PlaceCards(bool onTheRight) {

@@ -86,7 +86,8 @@ private:
     const ColorsSetup& TargetColors() const;
     /// The pictures of the card views, without those that belong to a text.
     std::vector<Engine::Ref<Engine::Image>> CardImages() const;
-    void ShowStep(float t, Engine::Color background, Engine::Color left,
+    /// One step of the animated change, `t` from 0 to 1, from the colours that the change started from.
+    void ShowStep(float t, bool isClaimable, Engine::Color background, Engine::Color left,
                   const std::vector<Engine::Ref<Engine::Image>>& images);
     void PlaceCards(bool onTheRight);
     void UpdateTutorialHand(bool isClaimable);

@@ -82,6 +82,11 @@ bool TrophyRoadSO::Milestone::TryClaimCards(const std::optional<Cards>& cards) {
     // The pack opening grants and shows the cards inside this raise, before the milestone reads as claimed.
     GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, {*cards, Value(), Value()});
     SetClaimed(true);
+    // What the cards granted is stored with this frame's preferences: were the claim kept only until the
+    // next pause, a game that is killed before then would offer it again.
+    if (road) {
+        Guarded([road = road] { road->Save(); });
+    }
     return true;
 }
 
@@ -153,6 +158,7 @@ void TrophyRoadSO::Load() {
             }
             milestone->BindSavedState(states[index]);
             milestone->resourceLocationProvider = this;
+            milestone->road = this;
             milestone->OnClaimed.Add({states[index], &MilestoneState::MarkClaimed});
             ++index;
         }

@@ -59,7 +59,8 @@ public:
         std::optional<Cards> GetCards() const;
         /// Claims with freshly made cards.
         bool TryClaim();
-        /// Has the pack opening grant and show these very cards, then marks the milestone claimed. Refused
+        /// Has the pack opening grant and show these very cards, then marks the milestone claimed and has the
+        /// road store that at once. Refused
         /// while it is locked, once it is claimed, and without a list; an empty list is claimed.
         bool TryClaimCards(const std::optional<Cards>& cards);
 
@@ -79,6 +80,8 @@ public:
         Engine::Ref<ShopProductSO> reward;
         Engine::Ref<IResourceLocationProvider> resourceLocationProvider;
         Engine::Ref<MilestoneState> boundState;
+        /// The road that loaded this milestone, which stores a claim at once.
+        Engine::Ref<TrophyRoadSO> road;
     };
 
     /// One arena of the road, with its milestones in road order.
@@ -135,7 +138,7 @@ private:
 
     Engine::Ref<PvPArenaVariable> currentChosenArenaVariable;
     Engine::Ref<CurrentHighestArenaVariable> currentHighestArenaVariable;
-    /// Best the Medal currency itself, which is such a variable.
+    /// In the game, the Medal currency itself: every currency is such a stored float.
     Engine::Ref<PPrefFloatVariable> currentMedals;
     Engine::Ref<HighestAchievedPPrefFloatTracker> highestAchievedMedals;
     std::vector<std::shared_ptr<ArenaSection>> arenaSections;

@@ -84,15 +84,15 @@ Routine TrophyRoadUI::CRStart() {
 }
 
 void TrophyRoadUI::UpdateLastOpenMedals() {
-    lastOpen->isTaken = true;
-    lastOpen->highestAchievedMedals = trophyRoadSO->HighestAchievedMedals();
-    lastOpen->currentMedals = trophyRoadSO->CurrentMedals();
+    classState->lastOpenHighestAchievedMedals = trophyRoadSO->HighestAchievedMedals();
+    classState->lastOpenCurrentMedals = trophyRoadSO->CurrentMedals();
 }
 
 void TrophyRoadUI::Setup() {
     // The first build of a run shows the medals as they are; later openings animate from there.
-    if (!lastOpen->isTaken) {
+    if (classState->firstTimeSetup) {
         UpdateLastOpenMedals();
+        classState->firstTimeSetup = false;
     }
     for (const auto& section : trophyRoadSO->ArenaSections()) {
         const Ref<Section> view =
@@ -100,7 +100,8 @@ void TrophyRoadUI::Setup() {
         view->SetPosY(sectionUIs.empty() ? 0 : sectionUIs.back()->PosY() + sectionUIs.back()->Height());
         view->Setup(trophyRoadSO, section);
         sectionUIs.push_back(view);
-        view->UpdateFillsImmediately(lastOpen->highestAchievedMedals, lastOpen->currentMedals);
+        view->UpdateFillsImmediately(classState->lastOpenHighestAchievedMedals,
+                                     classState->lastOpenCurrentMedals);
         if (!currentSectionUI && !view->IsCurrentFillFull()) {
             currentSectionUI = view;
         }
@@ -191,7 +192,7 @@ Routine TrophyRoadUI::CRPlayUpdatingUIAnimation() {
 
     if (!changed.empty()) {
         // Medals lost empty the fills from the top down.
-        if (current < lastOpen->currentMedals) {
+        if (current < classState->lastOpenCurrentMedals) {
             std::ranges::reverse(changed);
         }
         currentSectionUI = changed.back();

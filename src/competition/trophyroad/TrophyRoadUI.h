@@ -46,11 +46,12 @@ protected:
     virtual Engine::Routine CRPlayUpdatingUIAnimation();
 
 private:
-    /// The medals of the latest opening, kept for the whole run of the game.
-    struct LastOpen {
-        bool isTaken = false;
-        float highestAchievedMedals = 0;
-        float currentMedals = 0;
+    /// Shared by every road screen for the whole run of the game, so that an opening animates from the medals
+    /// of the one before, even in a screen built since.
+    struct ClassState {
+        bool firstTimeSetup = true;  ///< Until the first build of the run.
+        float lastOpenHighestAchievedMedals = 0;
+        float lastOpenCurrentMedals = 0;
     };
 
     void UpdateLastOpenMedals();
@@ -61,7 +62,7 @@ private:
     void HandleUnpackDone();
     void SetInertia(bool hasInertia);
 
-    static inline Engine::Static<LastOpen> lastOpen;
+    static inline Engine::Static<ClassState> classState;
 
     Quenloft::Events::EventCode trophyRoadOpenedEventCode;
     Quenloft::Events::EventCode trophyRoadClosedEventCode;

@@ -1,7 +1,9 @@
 #include "competition/leaderboard/LeaderboardManagerSO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(LeaderboardManagerSOTest, RanksEveryPlayerByPointsHighestFirstAndKeepsTheListUntilItSortsAgain) {
+    Content::Load<TestPlayerList>("players")->Add(nullptr);
     const Players players = Join({30, 50, 10}, 40);
 
     EXPECT_THAT(RankedNames(), ElementsAre("B1", "Me", "B0", "B2"));

@@ -5,6 +5,7 @@
 #include "competition/CompetitionGame.h"
 #include "engine/content/Content.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 
@@ -59,18 +60,27 @@ TEST_F(LeaderboardRowTest, ANameShowsItsFirstTenCharactersAsTypedTagsAndAll) {
     }
 }
 
-TEST_F(LeaderboardRowTest, MedalsAreFollowedByTheMedalsPictureAndAMissingFrameKeepsTheShownOne) {
-    const Ref<LeaderboardRow> row = SpawnRow();
+TEST_F(LeaderboardRowTest, MedalsAreFollowedByTheMedalsPictureAndAFrameShowsOnceGivenUntilAnotherIs) {
+    const Ref<LeaderboardRow> row = game.Spawn<LeaderboardRow>(R"(
+        rect: stretch
+        components: [Canvas]
+        children: [{name: Row, from: leaderboard/row}]
+    )");
+    const Ref<Image> frameImage = row->GetObject()->Find("Avatar/Frame")->GetComponent<Image>();
     const Ref<Sprite> frame = Content::Load<Sprite>("art/ui/badge.svg");
     const Ref<Sprite> flag = Content::Load<Sprite>("art/ui/check.svg");
+    game.Step();
+    EXPECT_FALSE(frameImage->IsVisible()) << "no square over the avatar";
 
     row->SetMedal(1250);
     row->SetAvatarFrame(frame);
     row->SetAvatarFrame(nullptr);
     row->SetNationalFlag(flag);
+    game.Step();
 
     EXPECT_EQ(Label(row, "Medals")->GetText(), "1250<sprite name=medal>");
     EXPECT_EQ(row->Medal(), 1250);
     EXPECT_EQ(row->AvatarFrame(), frame);
+    EXPECT_TRUE(frameImage->IsVisible());
     EXPECT_EQ(row->NationalFlag(), flag);
 }

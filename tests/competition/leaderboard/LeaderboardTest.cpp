@@ -64,12 +64,17 @@ TEST_F(LeaderboardTest, TheListShowsTheTopRanksWithRoundedMedalsAndHidesTheRowsT
     const auto& rows = board->Rows();
     ASSERT_EQ(rows.size(), 20u);
     const struct {
+        const char* rowTemplate;
         const char* rank;
         const char* name;
         const char* medals;
-    } expected[] = {{"#1", "B1", "40"}, {"#2", "B0", "14"}, {"#3", "Me", "12"}, {"#4", "B2", "7"}};
+    } expected[] = {{"FirstRow", "#1", "B1", "40"},
+                    {"SecondRow", "#2", "B0", "14"},
+                    {"ThirdRow", "#3", "Me", "12"},
+                    {"LeaderboardRow", "#4", "B2", "7"}};
     for (size_t index = 0; index < std::size(expected); ++index) {
         EXPECT_TRUE(rows[index]->GetObject()->IsActive());
+        EXPECT_EQ(rows[index]->GetObject()->Name(), expected[index].rowTemplate);
         EXPECT_EQ(Label(rows[index], "Badge/Rank"), expected[index].rank);
         EXPECT_EQ(rows[index]->Name(), expected[index].name);
         EXPECT_EQ(Label(rows[index], "Medals"), expected[index].medals);
@@ -136,6 +141,12 @@ TEST_F(LeaderboardTest, APlayerFarBeyondTheCapShowsAmongTheRanksAroundTheCapAndT
     Rect(board, "List/Rows")->SetAnchoredPosition({0, 2000});
     game.Step(3);
     EXPECT_FLOAT_EQ(Height(Rect(board, "PlayerSection")), resting);
+
+    // Last of all, the player still has the ranks after the cap's below.
+    Points()->SetValue(0);
+    board->Refresh();
+    EXPECT_THAT(Section(board),
+                ElementsAre("LeaderboardRow #200 B199", "PlayerRow #200+ Me", "LeaderboardRow #200+ B201"));
 }
 
 TEST_F(LeaderboardTest, TheSectionRisesWithItsRowsInTheListAndSticksToTheTopOfTheList) {
@@ -191,6 +202,6 @@ TEST_F(LeaderboardTest, ARefreshMakesTheSectionsRowsAnewAndKeepsTheListsRows) {
     EXPECT_FALSE(playerRow);
     EXPECT_EQ(board->PlayerRow()->Name(), "Me");
     EXPECT_EQ(rows[1]->Name(), "B2");
-    EXPECT_THAT(Section(board), ElementsAre("ThirdRow #3 B1", "PlayerRow #4 Me", "LeaderboardRow #4 Me"))
+    EXPECT_THAT(Section(board), ElementsAre("ThirdRow #3 B1", "PlayerRow #4 Me", "-"))
         << "below the last there is no one else to show";
 }

@@ -57,6 +57,12 @@ TEST_F(PvPMatchTest, CompletesOnAMajorityOfTheRoundsOrWhenAllArePlayed) {
         EXPECT_EQ(seen, completion) << "best of " << rounds << ": " << winners;
         EXPECT_EQ(match->currentNumOfRounds(), static_cast<int>(std::string(winners).size())) << winners;
     }
+
+    const auto alone = PvPMatch::CreateMatch(MatchGame::Ring(3), me, nullptr);
+    EndRound(*alone, '-');
+    EndRound(*alone, '-');
+    EXPECT_FALSE(alone->isAbleToComplete())
+        << "rounds that nobody won are no majority of a missing contestant";
 }
 
 TEST_F(PvPMatchTest, NumbersItsRoundsAndNamesEachLoser) {

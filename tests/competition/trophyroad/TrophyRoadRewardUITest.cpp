@@ -263,3 +263,17 @@ TEST_F(TrophyRoadRewardUITest, CrossingAMilestoneAnimatesItsLookOverTheViewsDura
     EXPECT_EQ(ColorOf(Part(reward, "Background")), Color::White());
     EXPECT_TRUE(IsInteractable(reward));
 }
+
+TEST_F(TrophyRoadRewardUITest, AnUnlockDuringTheChangeLeavesTheLabelAsShutAsTheButton) {
+    const auto road = LoadedRoad("chest-road");
+    const auto reward = SpawnReward(1);
+    reward->CRUpdateUIAnimation();
+    game.Step(15);
+
+    SetMedals(20);
+    road->TryUnlockMilestones(false);
+    game.Step(16);
+
+    EXPECT_EQ(ScaleOf(Part(reward, "ClaimLabel")), 0);
+    EXPECT_FALSE(IsInteractable(reward));
+}

@@ -121,6 +121,12 @@ TEST_F(TrophyRoadSOTest, AClaimHasThePackOpeningShowItsVeryCardsAndThenMarksItCl
     EXPECT_EQ(claims.count, 1);
     EXPECT_EQ(road->GetClaimableCount(), 0);
     EXPECT_THAT(SavedClaims(), ElementsAre(true, false, false, false, false));
+    // In the file at once, with the frame's preferences that the cards granted, not at the next pause: a game
+    // killed before then would offer the claim again.
+    const auto stored = SaveFiles::LoadRecord("default", {"road", EncryptionType::None, ""});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(ToJson(*stored), R"({"milestoneStates":[{"claimed":true},{"claimed":false},{"claimed":false},)"
+                               R"({"claimed":false},{"claimed":false}]})");
 
     // Granting books the coins at the road's place in the economy.
     const auto coinCard = std::dynamic_pointer_cast<GachaCard_Currency>(cards->front());

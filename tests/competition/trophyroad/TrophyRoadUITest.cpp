@@ -133,6 +133,22 @@ TEST_F(TrophyRoadUITest, MedalsWonSinceTheLastOpeningFillTheSectionsBottomUpHigh
     EXPECT_TRUE(screen->GetComponent<CanvasGroup>()->IsInteractable());
 }
 
+TEST_F(TrophyRoadUITest, AScreenBuiltLaterInTheRunAnimatesFromTheLastOpeningOfAnEarlierOne) {
+    const auto earlier = SpawnScreen();
+    Open();
+    Close();
+    Destroy(earlier->GetObject()->Parent());
+    SetMedals(200);
+
+    const auto screen = SpawnScreen();
+    const auto sections = Sections(screen);
+    EXPECT_EQ(Fill(sections[0], "Highest"), 100);
+    Open();
+    game.Wait(10);
+    EXPECT_EQ(Fill(sections[0], "Highest"), 500);
+    EXPECT_EQ(Pointer(screen)->Anchor(), Ref<Transform>(sections[1]->PointerAnchor()));
+}
+
 TEST_F(TrophyRoadUITest, MedalsLostSinceTheLastOpeningEmptyTheSectionsTopDown) {
     SetMedals(200);
     const auto screen = SpawnScreen();
@@ -234,4 +250,17 @@ TEST_F(TrophyRoadUITest, AnExpandedTabScrollsToTheTopOfItsSectionAndHoldsTheScro
     Close();
     EXPECT_FALSE(viewport->GetComponent<ScrollView>()->HasInertia());
     EXPECT_EQ(depot->GetObject()->Find("Tab")->GetRectTransform()->Size().x, 200);
+}
+
+TEST_F(TrophyRoadUITest, AClaimWithNothingToShowOpensTheRoadAgainAtOnce) {
+    game.Spawn("components: [OpenPackAnimationSM]");
+    SetMedals(30);
+    const auto screen = SpawnScreen();
+    Open();
+    game.Wait(1);
+
+    EXPECT_TRUE(MilestoneAt(0)->TryClaimCards(TrophyRoadSO::Cards{}));
+    EXPECT_TRUE(IsVisible(screen));
+    game.Wait(1);
+    EXPECT_EQ(Pointer(screen)->GetTransform()->LocalScale(), Vector3(1));
 }
