@@ -26,6 +26,9 @@ namespace {
 constexpr int highestStartLevel = 12;
 constexpr float money = 5000;
 constexpr float fewCoins = 150;
+/// The first reward of the trophy road asks for 20, and the second arena opens at 100.
+constexpr int fewestMedals = 20;
+constexpr int mostMedals = 160;
 constexpr double settleSeconds = 4;
 constexpr double lateSeconds = 6;
 constexpr double lookEvery = 0.5;
@@ -93,8 +96,11 @@ private:
         }
     }
 
-    /// As after a few wins: packs in every slot of the dock, and one more waiting to be offered.
+    /// As after a few wins: packs in every slot of the dock, one more waiting to be offered, and medals
+    /// enough for the trophy road to have rewards waiting, perhaps in the next arena.
     void HaveWonSomeLevels() {
+        Content::Load<CurrencySO>("currencies/medals")
+            ->AcquireWithoutLogEvent(static_cast<float>(random.Range(fewestMedals, mostMedals + 1)));
         const auto& packs = Content::Load<GachaSystem::Core::GachaPacksList>("packs/list")->Packs();
         const Ref<PackDockManager> dock = PackDockManager::Instance();
         while (dock && !packs.empty() && !dock->IsFull()) {

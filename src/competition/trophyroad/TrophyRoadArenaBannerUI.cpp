@@ -19,6 +19,7 @@ void TrophyRoadArenaBannerUI::Describe(Type<TrophyRoadArenaBannerUI>& type) {
     type.Field("arenaBackgroundImage", &TrophyRoadArenaBannerUI::arenaBackgroundImage);
     type.Field("infoBackgroundImage", &TrophyRoadArenaBannerUI::infoBackgroundImage);
     type.Field("arenaIndexText", &TrophyRoadArenaBannerUI::arenaIndexText);
+    type.Field("arenaNameText", &TrophyRoadArenaBannerUI::arenaNameText);
     type.Field("requiredAmountText", &TrophyRoadArenaBannerUI::requiredAmountText);
     type.Field("grayscaleUI", &TrophyRoadArenaBannerUI::grayscaleUI);
 }
@@ -40,6 +41,9 @@ void TrophyRoadArenaBannerUI::Setup(float height, const PvPArenaSO& arenaSO) {
     }
     if (arenaIndexText) {
         arenaIndexText->SetText(std::to_string(arenaSO.Index() + 1));
+    }
+    if (arenaNameText) {
+        arenaNameText->SetText(ItemSOHelper::GetDisplayName(arenaSO));
     }
     if (!requiredAmountText) {
         return;

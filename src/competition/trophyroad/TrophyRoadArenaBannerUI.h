@@ -12,8 +12,8 @@ class TextGraphic;
 
 namespace VantorGames::PvP::TrophyRoad {
 
-/// The banner at the foot of an arena's section: its picture, its number and the medals that open it, grey
-/// while it is locked.
+/// The banner at the foot of an arena's section: its picture, its number, its name and the medals that open
+/// it, grey while it is locked.
 class TrophyRoadArenaBannerUI : public Engine::Component {
 public:
     static void Describe(Engine::Type<TrophyRoadArenaBannerUI>& type);
@@ -26,6 +26,8 @@ private:
     Engine::Ref<Engine::Image> arenaBackgroundImage;
     Engine::Ref<Engine::Image> infoBackgroundImage;
     Engine::Ref<Engine::TextGraphic> arenaIndexText;
+    /// Optional: the arena's display name.
+    Engine::Ref<Engine::TextGraphic> arenaNameText;
     Engine::Ref<Engine::TextGraphic> requiredAmountText;
     Engine::Ref<GrayscaleUI> grayscaleUI;
 };

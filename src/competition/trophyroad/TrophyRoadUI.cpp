@@ -150,6 +150,7 @@ void TrophyRoadUI::HandleOpened() {
     }
     SetVisible(true);
     Subscribe(unpackStartEventCode, {this, &TrophyRoadUI::HandleUnpackStart}, true);
+    ShowUnlocksThatNeedNoFill();
 
     // Its first step compares with the previous opening's medals, which are taken afterwards.
     StartRoutine(CRPlayUpdatingUIAnimation());
@@ -160,6 +161,19 @@ void TrophyRoadUI::HandleOpened() {
                          0.5f * ContentParent()->Size().y);
     }
     SetInertia(true);
+}
+
+void TrophyRoadUI::ShowUnlocksThatNeedNoFill() {
+    // The sections are built before the scene's hook unlocks what the medals have reached, and a section
+    // whose fills stand still would otherwise show a newly opened arena as locked until the road closes.
+    // Those whose fills move open their arena on the way, with confetti.
+    const float highest = trophyRoadSO->HighestAchievedMedals();
+    const float current = trophyRoadSO->CurrentMedals();
+    for (const Ref<Section>& view : sectionUIs) {
+        if (!view->NeedUpdate(highest, current)) {
+            view->UpdateLockedViewsImmediately();
+        }
+    }
 }
 
 void TrophyRoadUI::SnapScrollViewAt(float yPos) {

@@ -55,6 +55,8 @@ private:
     };
 
     void UpdateLastOpenMedals();
+    /// Puts the locks right at once on the sections that the opening will not animate.
+    void ShowUnlocksThatNeedNoFill();
     void SnapScrollViewAt(float yPos);
     void HandleUnpackStart();
     void HandleUnpackDone();

@@ -125,6 +125,7 @@ TEST_F(TrophyRoadArenaSectionUITest, ALaterArenaShowsItsOwnRequirementAndTheLast
     EXPECT_THAT(Rows(depot), ElementsAre(std::pair(100.0f, "100"), std::pair(200.0f, "120")));
     EXPECT_EQ(depot->Height(), 300);
     EXPECT_EQ(depot->GetFillHeightFromMedals(5000), 300);
+    EXPECT_EQ(depot->GetObject()->Find("Banner/Name")->GetComponent<TextGraphic>()->GetText(), "depot");
 
     // The first arena has no unlock rule: no medals on its banner, and never dark.
     const auto yard = SpawnSection(0);

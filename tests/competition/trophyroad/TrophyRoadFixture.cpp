@@ -98,10 +98,12 @@ void TrophyRoadFixture::WriteSectionTemplate() {
             components:
               - GrayscaleUI: {grayscaleMat: materials/grayscale}
               - TrophyRoadArenaBannerUI:
-                  {arenaBackgroundImage: Picture, arenaIndexText: Number, requiredAmountText: Amount, grayscaleUI: .}
+                  {arenaBackgroundImage: Picture, arenaIndexText: Number, arenaNameText: Name,
+                   requiredAmountText: Amount, grayscaleUI: .}
             children:
               - {name: Picture, rect: {}, components: [Image]}
               - {name: Number, rect: {}, components: [Text]}
+              - {name: Name, rect: {}, components: [Text]}
               - {name: Required, rect: {}, children: [{name: Amount, rect: {}, components: [Text]}]}
           - name: Row
             rect: {anchor: bottom-left, size: [800, 20]}

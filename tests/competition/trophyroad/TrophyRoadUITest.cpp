@@ -8,6 +8,7 @@
 #include "core/events/GameEventHandler.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "meta/unpack/UnpackEventCode.h"
 
@@ -173,6 +174,32 @@ TEST_F(TrophyRoadUITest, WithEverySectionFullTheLastOneIsCurrent) {
     const auto screen = SpawnScreen();
     Open();
     EXPECT_EQ(Pointer(screen)->Anchor(), Ref<Transform>(Sections(screen)[2]->PointerAnchor()));
+}
+
+TEST_F(TrophyRoadUITest, AnArenaOpenedAfterTheBuildShowsOpenAtOnceOrAsItsFillReachesIt) {
+    const auto isDark = [](Ref<TrophyRoadArenaSectionUI> section) {
+        return section->GetObject()->Find("Dark")->GetComponent<Image>()->IsEnabled();
+    };
+
+    // The sections are built before the scene's hook unlocks Depot; on the first opening no fill moves.
+    SetMedals(120);
+    const auto screen = SpawnScreen();
+    const auto depot = Sections(screen)[1];
+    ASSERT_TRUE(isDark(depot));
+    Road()->TryUnlockingArenas();
+    Open();
+    EXPECT_FALSE(isDark(depot));
+    EXPECT_TRUE(isDark(Sections(screen)[2])) << "Harbour is still locked";
+
+    // Harbour opens while the road is closed, and its fill moves at the next opening: its dark layer waits
+    // for the fill.
+    Close();
+    SetMedals(320);
+    Road()->TryUnlockingArenas();
+    Open();
+    EXPECT_TRUE(isDark(Sections(screen)[2]));
+    game.Wait(10);
+    EXPECT_FALSE(isDark(Sections(screen)[2]));
 }
 
 TEST_F(TrophyRoadUITest, AnOpeningBeforeTheSectionsAreBuiltWaitsForThem) {
