@@ -21,6 +21,7 @@
 #include "competition/profile/NationalFlagUI.h"
 #include "competition/profile/PlayerAvatarUI.h"
 #include "competition/profile/PlayerNameInput.h"
+#include "competition/profile/ProfileEventCode.h"
 #include "competition/trophyroad/CrewAndGearFoundInCardsTabUI.h"
 #include "competition/trophyroad/CurrentHighestArenaVariable.h"
 #include "competition/trophyroad/HighestAchievedPPrefFloatTracker.h"
@@ -73,6 +74,11 @@ void RegisterLeaderboard(Engine::TypeRegistry& types) {
     types.AddEnum<LeaderboardEventCode, EventCodeAttribute>();
 }
 
+/// The codes of the player's looks, which the avatar and frame managers of the content raise.
+void RegisterProfile(Engine::TypeRegistry& types) {
+    types.AddEnum<ProfileEventCode, EventCodeAttribute>();
+}
+
 }  // namespace
 
 namespace Competition {
@@ -82,6 +88,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterMatchAndProfile(types);
     RegisterPlayers(types);
     RegisterLeaderboard(types);
+    RegisterProfile(types);
 }
 
 }  // namespace Competition

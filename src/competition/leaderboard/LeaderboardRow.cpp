@@ -23,6 +23,13 @@ void LeaderboardRow::Describe(Type<LeaderboardRow>& type) {
     type.Field("RankCap", &LeaderboardRow::rankCap);
 }
 
+void LeaderboardRow::OnWake() {
+    if (avatarFrame) {
+        authoredFrame = avatarFrame->GetSprite();
+        isAuthoredFrameShown = avatarFrame->IsEnabled();
+    }
+}
+
 void LeaderboardRow::SetRank(int value) {
     rank = value;
     if (rankText) {
@@ -64,10 +71,9 @@ Ref<Sprite> LeaderboardRow::AvatarFrame() const {
 }
 
 void LeaderboardRow::SetAvatarFrame(Ref<Sprite> value) {
-    if (value && avatarFrame) {
-        avatarFrame->SetSprite(value);
-        // A row starts with its frame switched off, since an image without a picture is a plain square.
-        avatarFrame->SetEnabled(true);
+    if (avatarFrame) {
+        avatarFrame->SetSprite(value ? value : authoredFrame);
+        avatarFrame->SetEnabled(value || isAuthoredFrameShown);
     }
 }
 

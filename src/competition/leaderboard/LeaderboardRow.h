@@ -34,11 +34,15 @@ public:
     virtual Engine::Ref<Engine::Sprite> Avatar() const;
     virtual void SetAvatar(Engine::Ref<Engine::Sprite> value);
     virtual Engine::Ref<Engine::Sprite> AvatarFrame() const;
-    /// None leaves the frame that the row shows.
+    /// Shows the frame. None shows the frame that the row was made with, or none if it had none, so that a
+    /// row that showed the player's frame does not lend it to the next one in its place.
     virtual void SetAvatarFrame(Engine::Ref<Engine::Sprite> value);
     virtual Engine::Ref<Engine::Sprite> NationalFlag() const;
     virtual void SetNationalFlag(Engine::Ref<Engine::Sprite> value);
     virtual void SetRowColor(Engine::Color background, Engine::Color rankColor);
+
+protected:
+    void OnWake() override;
 
 private:
     static Engine::Ref<Engine::Sprite> SpriteOf(Engine::Ref<Engine::Image> image);
@@ -54,6 +58,8 @@ private:
     Engine::Ref<Engine::Image> rankImage;
     int rankCap = 200;
 
+    Engine::Ref<Engine::Sprite> authoredFrame;
+    bool isAuthoredFrameShown = false;
     int rank = 0;
     int medal = 0;
 };

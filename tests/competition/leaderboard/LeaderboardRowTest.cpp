@@ -60,27 +60,41 @@ TEST_F(LeaderboardRowTest, ANameShowsItsFirstTenCharactersAsTypedTagsAndAll) {
     }
 }
 
-TEST_F(LeaderboardRowTest, MedalsAreFollowedByTheMedalsPictureAndAFrameShowsOnceGivenUntilAnotherIs) {
-    const Ref<LeaderboardRow> row = game.Spawn<LeaderboardRow>(R"(
-        rect: stretch
-        components: [Canvas]
-        children: [{name: Row, from: leaderboard/row}]
-    )");
-    const Ref<Image> frameImage = row->GetObject()->Find("Avatar/Frame")->GetComponent<Image>();
-    const Ref<Sprite> frame = Content::Load<Sprite>("art/ui/badge.svg");
+TEST_F(LeaderboardRowTest, MedalsAreFollowedByTheMedalsPictureAndTheFlagShows) {
+    const Ref<LeaderboardRow> row = SpawnRow();
     const Ref<Sprite> flag = Content::Load<Sprite>("art/ui/check.svg");
-    game.Step();
-    EXPECT_FALSE(frameImage->IsVisible()) << "no square over the avatar";
 
     row->SetMedal(1250);
-    row->SetAvatarFrame(frame);
-    row->SetAvatarFrame(nullptr);
     row->SetNationalFlag(flag);
-    game.Step();
 
     EXPECT_EQ(Label(row, "Medals")->GetText(), "1250<sprite name=medal>");
     EXPECT_EQ(row->Medal(), 1250);
-    EXPECT_EQ(row->AvatarFrame(), frame);
-    EXPECT_TRUE(frameImage->IsVisible());
     EXPECT_EQ(row->NationalFlag(), flag);
+}
+
+TEST_F(LeaderboardRowTest, ARowGivenNoFrameAfterThePlayersShowsTheFrameThatItWasMadeWith) {
+    const Ref<Sprite> players = Content::Load<Sprite>("art/frames/gold.svg");
+    const Ref<Sprite> authored = Content::Load<Sprite>("art/frames/wood.svg");
+    const Ref<LeaderboardRow> plain = SpawnRow();
+    const Ref<LeaderboardRow> framed = game.Spawn<LeaderboardRow>(R"(
+        components: [LeaderboardRow: {avatarFrame: Frame}]
+        children: [{name: Frame, rect: {size: [100, 100]}, components: [Image: {sprite: art/frames/wood.svg}]}]
+    )");
+    const struct {
+        Ref<LeaderboardRow> row;
+        const char* framePath;
+        Ref<Sprite> shownAfter;
+        bool isDrawnAfter;
+    } cases[] = {{plain, "Avatar/Frame", nullptr, false}, {framed, "Frame", authored, true}};
+
+    for (const auto& [row, framePath, shownAfter, isDrawnAfter] : cases) {
+        const Ref<Image> frame = row->GetObject()->Find(framePath)->GetComponent<Image>();
+        row->SetAvatarFrame(players);
+        EXPECT_EQ(row->AvatarFrame(), players);
+        EXPECT_TRUE(frame->IsEnabled());
+
+        row->SetAvatarFrame(nullptr);
+        EXPECT_EQ(row->AvatarFrame(), shownAfter);
+        EXPECT_EQ(frame->IsEnabled(), isDrawnAfter);
+    }
 }

@@ -90,6 +90,7 @@ TEST_F(LeaderboardUITest, HidingTakesTheTransitionOrTheGivenTimeAndSlidesTheBoar
     } cases[] = {{-1, 29}, {0.25f, 14}, {0, 0}};
     Join({5}, 3);
     const auto panel = SpawnPanel();
+    const float boardHeight = Find(panel, "Panel/Board")->GetRectTransform()->Size().y;
     for (const auto& [duration, framesShown] : cases) {
         panel->Show();
         game.Wait(0.6f);
@@ -103,7 +104,7 @@ TEST_F(LeaderboardUITest, HidingTakesTheTransitionOrTheGivenTimeAndSlidesTheBoar
         EXPECT_FALSE(Find(panel, "Panel")->IsActive()) << duration;
         EXPECT_FALSE(Find(panel, "Darkness")->IsActive()) << duration;
         EXPECT_EQ(PanelAlpha(panel), 0) << duration;
-        EXPECT_EQ(BoardY(panel), -(1640 + 30)) << duration;
+        EXPECT_EQ(BoardY(panel), -(boardHeight + 30)) << duration;
     }
 }
 
