@@ -150,11 +150,9 @@ void LeaderboardManagerSO::Simulate(int fightTimes) {
 void LeaderboardManagerSO::Fight(PersonalInfo& bot) {
     const PvPArenaSO& arena = *arenas[Random::Range(0, static_cast<int>(arenas.size()))];
     const bool isWon = Random::Value() < winChance;
-    // A lost fight's points are the arena's own, and take points away when they are negative; but no bot
-    // falls below nought, as no player can hold fewer medals than none.
-    const float points =
-        bot.GetTotalNumOfPoints() + (isWon ? arena.WonNumOfPoints() : arena.LostNumOfPoints());
-    bot.SetTotalNumOfPoints(std::max(points, 0.0f));
+    // A lost fight's points are the arena's own, and take points away when they are negative.
+    bot.SetTotalNumOfPoints(bot.GetTotalNumOfPoints() +
+                            (isWon ? arena.WonNumOfPoints() : arena.LostNumOfPoints()));
 }
 
 void LeaderboardManagerSO::TrackPassingMilestone(int previousPlayerRank, int currentPlayerRank) {

@@ -36,8 +36,7 @@ public:
     void Sort();
     /// For each showing: fights the fights that are due since the last one, if any are.
     void TriggerSimulation();
-    /// Every bot fights that many times, in arenas drawn at random, and the entries are sorted again. A bot's
-    /// points never fall below nought.
+    /// Every bot fights that many times, in arenas drawn at random, and the entries are sorted again.
     void Simulate(int fightTimes);
     /// Announces the tightest milestone passed on the way from one rank to the other, if it is the best yet.
     void TrackPassingMilestone(int previousPlayerRank, int currentPlayerRank);

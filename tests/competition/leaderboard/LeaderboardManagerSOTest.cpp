@@ -135,9 +135,9 @@ TEST_F(LeaderboardManagerSOTest, PeriodsAuthoredOutOfOrderGiveTheLastQualifyingR
     EXPECT_EQ(players[0]->GetTotalNumOfPoints(), 1);
 }
 
-TEST_F(LeaderboardManagerSOTest, EachFightWinsOrLosesAnArenasPointsAtRandomButNeverGoesBelowNought) {
+TEST_F(LeaderboardManagerSOTest, EachFightWinsOrLosesAnArenasPointsAtRandomWithNoFloor) {
     AuthorBoard("[yard, sky]");
-    const Players players = Join({1000, 0}, 7);
+    const Players players = Join({0}, 7);
     std::set<float> changes;
     float lowest = 0;
 
@@ -145,11 +145,11 @@ TEST_F(LeaderboardManagerSOTest, EachFightWinsOrLosesAnArenasPointsAtRandomButNe
         const float before = players[0]->GetTotalNumOfPoints();
         Board()->Simulate(1);
         changes.insert(players[0]->GetTotalNumOfPoints() - before);
-        lowest = std::min(lowest, players[1]->GetTotalNumOfPoints());
+        lowest = std::min(lowest, players[0]->GetTotalNumOfPoints());
     }
 
     EXPECT_THAT(changes, ElementsAre(-10, -5, 20, 35));
-    EXPECT_EQ(lowest, 0) << "a lost fight at nought takes nothing";
+    EXPECT_LT(lowest, 0);
     EXPECT_EQ(Points()->GetValue(), 7);
 }
 
