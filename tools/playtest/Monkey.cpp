@@ -32,6 +32,9 @@ constexpr int mostMedals = 160;
 constexpr double settleSeconds = 4;
 constexpr double lateSeconds = 6;
 constexpr double lookEvery = 0.5;
+/// Even an impatient player sees what a tap has opened before the next one: a panel that any tap beside it
+/// closes would otherwise be gone before it had come in.
+constexpr double glanceSeconds = 0.3;
 
 /// One impatient player, who keeps count of what broke and where they have been.
 class ImpatientPlayer {
@@ -141,6 +144,8 @@ private:
         const UiElement& control =
             controls[static_cast<size_t>(random.Range(0, static_cast<int>(controls.size())))];
         driver.Tap(driver.area.ToWindow(control.rect.Center()));
+        driver.Wait(glanceSeconds);
+        Look(BrokenInvariants());
     }
 
     Vector2 AnyPoint() {
