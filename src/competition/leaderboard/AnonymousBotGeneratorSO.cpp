@@ -59,7 +59,7 @@ std::optional<NationalFlagManagerSO::Country> AnonymousBotGeneratorSO::RandomCou
 }
 
 float AnonymousBotGeneratorSO::RandomNumOfMedals() {
-    return static_cast<float>(Random::Range(0, k_MostMedals + 1));
+    return static_cast<float>(Random::Range(0, mostMedals + 1));
 }
 
 DifficultyType AnonymousBotGeneratorSO::CreateBossTypes(DifficultyType difficulty) {

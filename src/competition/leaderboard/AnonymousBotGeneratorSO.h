@@ -36,7 +36,7 @@ public:
 private:
     void CheckDatabase() const;
 
-    static constexpr int k_MostMedals = 100;
+    static constexpr int mostMedals = 100;
 
     Engine::Ref<PlayerDatabaseSO> m_PlayerDatabaseSO;
     std::vector<Engine::Ref<Engine::Sprite>> m_Avatars;

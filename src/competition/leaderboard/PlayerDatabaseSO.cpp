@@ -15,8 +15,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr char k_LetterMark = 'x';
-constexpr char k_DigitMark = 'Z';
+constexpr char letterMark = 'x';
+constexpr char digitMark = 'Z';
 
 }  // namespace
 
@@ -53,9 +53,9 @@ void PlayerDatabaseSO::CheckFields() const {
 std::string PlayerDatabaseSO::GenerateRandomName() {
     std::string name(k_NameTemplate);
     for (char& character : name) {
-        if (character == k_LetterMark) {
+        if (character == letterMark) {
             character = static_cast<char>(Random::Range('A', 'Z' + 1));
-        } else if (character == k_DigitMark) {
+        } else if (character == digitMark) {
             character = static_cast<char>(Random::Range('0', '9' + 1));
         }
     }
@@ -84,7 +84,7 @@ std::shared_ptr<LocalPlayerPersonalInfo> PlayerDatabaseSO::LocalPlayerPersonalIn
 }
 
 std::shared_ptr<AIBotInfo> PlayerDatabaseSO::GetRandomBotInfo(const BotPredicate& predicate) {
-    if (Random::Range(0, k_AllDraws) < k_AuthoredBotDraws) {
+    if (Random::Range(0, allDraws) < authoredBotDraws) {
         return GetRandomBotInfoOnTopRank(predicate);
     }
     return GetRandomAnonymousBotInfo(DifficultyType::Medium);

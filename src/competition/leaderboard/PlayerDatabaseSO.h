@@ -67,8 +67,8 @@ private:
 
     static constexpr std::string_view k_NameTemplate = "PLAYER#xxZZZZ";
     /// Of ten draws, how many give an authored bot.
-    static constexpr int k_AuthoredBotDraws = 3;
-    static constexpr int k_AllDraws = 10;
+    static constexpr int authoredBotDraws = 3;
+    static constexpr int allDraws = 10;
 
     Engine::Ref<PPrefStringVariable> m_PlayerNameVariable;
     Engine::Ref<PPrefFloatVariable> m_PlayerNumOfPointsVariable;

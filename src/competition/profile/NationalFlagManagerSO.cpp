@@ -18,8 +18,8 @@ using VantorGames::GameManagement::GameManager;
 
 namespace {
 
-constexpr int k_FirstSuccessStatus = 200;
-constexpr int k_LastSuccessStatus = 299;
+constexpr int firstSuccessStatus = 200;
+constexpr int lastSuccessStatus = 299;
 
 /// The reply's content; none, with the reason logged, when it cannot be read.
 std::optional<GeoPluginData> ReadReply(const HttpReply& reply) {
@@ -71,7 +71,7 @@ Routine NationalFlagManagerSO::FetchCountryCode_CR(Ref<CoroutineRunner> runner) 
     }
 
     const std::string url = Application::Option(Competition::geoUrlOption);
-    const Wait retry = RealSeconds(k_RetrySeconds);
+    const Wait retry = RealSeconds(retrySeconds);
     while (true) {
         std::shared_ptr<HttpRequest> request = Http::Get(url);
         while (!request->IsDone()) {
@@ -92,8 +92,7 @@ Routine NationalFlagManagerSO::FetchCountryCode_CR(Ref<CoroutineRunner> runner) 
 
 bool NationalFlagManagerSO::TryStoreCountryCode(const HttpReply& reply) {
     const std::optional<GeoPluginData> data = ReadReply(reply);
-    if (!data || data->geoplugin_status < k_FirstSuccessStatus ||
-        data->geoplugin_status > k_LastSuccessStatus) {
+    if (!data || data->geoplugin_status < firstSuccessStatus || data->geoplugin_status > lastSuccessStatus) {
         return false;
     }
     // A stored code ends the lookup for good, so an answer without one must not be taken for a country.

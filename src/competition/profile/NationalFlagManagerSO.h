@@ -70,7 +70,7 @@ private:
     static constexpr std::string_view k_RunnerName = "CountryCodeDetection_CoroutineRunner";
     static constexpr std::string_view k_FallbackCountry = "US";
     /// Real time, so that a paused game still finds its country.
-    static constexpr float k_RetrySeconds = 0.5f;
+    static constexpr float retrySeconds = 0.5f;
 
     /// Stores the code of a reply whose service status is a success and that gives a code, and tells whether
     /// it did.
