@@ -1,7 +1,10 @@
 #include "shell/analytics/LevelEvents.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "shell/analytics/AnalyticsManager.h"
 
 using namespace Engine;
@@ -17,13 +20,18 @@ void Send(Ref<AnalyticsManager> manager, int levelIndex, std::string_view logLin
     }
 
     manager->Logger().Log(fmt::format(fmt::runtime(logLine), levelIndex));
-    Guarded([&] {
+    // A broken service costs the services after it this event, and never the game its level.
+    try {
         manager->LogEvent<Logger>([](Ref<AnalyticsService> service) { return service.As<Logger>(); },
                                   [&](Logger& logger) { (logger.*method)(levelIndex); },
                                   [&](AnalyticsService& service) {
                                       service.SendEventLog(fallbackKey, {{"level_index", levelIndex}});
                                   });
-    });
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    } catch (...) {
+        Log::Error("An analytics service failed with an exception of an unknown type");
+    }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(AnalyticsManagerTest, AThrowingServiceIsLoggedAndOnlyTheServicesAfterItMi
     const auto dispatcher = SpawnDispatcher("Keyed, Broken, Typed");
 
     LevelFailedEvent::LevelFailed(dispatcher, 1);
-    EXPECT_TRUE(LogWatch::TakeError("the service is broken"));
+    EXPECT_TRUE(LogWatch::Take(LogKind::Error, "the service is broken"));
     EXPECT_THAT(Probe::calls, ElementsAre("Keyed: level_failed level_index=1"));
 
     LevelStartedEvent::LevelStarted(nullptr, 2);
