@@ -159,6 +159,9 @@ void DroneGroup::HandleOnSlotSelected(Ref<BoardSlot> selectedSlot, const Grid& g
             return;
         }
     }
+    // The shape is spent: while it rises with its boxes and its drones leave it for the dock, a press on it
+    // must not take it up again and drop it a second time.
+    isDroneReady = false;
     TakeBoxes(selectedSlot, grid);
 
     std::vector<Ref<Drone>> grabbing;

@@ -52,6 +52,7 @@ public:
     int Capacity() const { return static_cast<int>(drones.size()); }
     const std::vector<DroneInfo>& Drones() const { return drones; }
     Engine::Vector3 Center() const { return center; }
+    /// Whether the shape may be picked up: from its landing in the tray until it is dropped.
     bool IsDroneReady() const { return isDroneReady; }
     /// Where the group rests so that the shape's middle sits on its tray anchor.
     Engine::Vector3 TrayPos() const;

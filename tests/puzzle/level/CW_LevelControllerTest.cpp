@@ -209,6 +209,28 @@ TEST_F(CW_LevelControllerTest, ADropWhileTheBoardIsNotReadyGoesBackToTheTrayWith
     EXPECT_TRUE(shape->Drones().front().Drone->HoldingBox());
 }
 
+// A quick second press lands on the dropped shape while it still rises over the board with its boxes.
+TEST_F(CW_LevelControllerTest, ADroppedShapeCannotBeTakenUpAgainWhileItRisesWithItsBox) {
+    SpawnPlain();
+    const Ref<DroneGroup> shape = Shapes()[1];
+    const Ref<Drone> drone = shape->Drones().front().Drone;
+    Drop(shape, Cell(1, 1));
+    const Ref<Box> taken = drone->HoldingBox();
+    ASSERT_TRUE(taken);
+    const Ref<Box> other = BoxAt(0, 3);
+
+    game.Press(ScreenOf(shape->GetTransform()->Position()));
+    game.Step();
+    EXPECT_EQ(controller->SelectedDroneGroup(), nullptr);
+    game.MoveTo(ScreenOf(Cell(0, 3)->GetTransform()->Position()), 4);
+    game.Step(3);
+    game.Release();
+    game.Wait(1);
+
+    EXPECT_EQ(drone->HoldingBox(), taken);
+    EXPECT_EQ(BoxAt(0, 3), other);
+}
+
 TEST_F(CW_LevelControllerTest, NoDragStartsUnderTheDimmer) {
     SpawnHud();
     SpawnPlain();
