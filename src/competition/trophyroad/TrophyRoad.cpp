@@ -27,7 +27,7 @@ void TrophyRoad::Describe(Type<TrophyRoad>& type) {
 }
 
 void TrophyRoad::OnWake() {
-    *pvpScene = pvpSceneName;
+    *PvPSceneName = pvpSceneName;
     if (!*eventSubscribed) {
         GameEventHandler::AddActionEvent(
             SceneManagementEventCode::OnLoadSceneCompleted,
@@ -38,7 +38,7 @@ void TrophyRoad::OnWake() {
 
 void TrophyRoad::HandleLoadSceneCompleted(const Payload& args) {
     const auto origin = args.TryGet<std::string>(1);
-    *backFromPvP = origin && *origin == NameOf(*pvpScene);
+    *backFromPvP = origin && *origin == NameOf(*PvPSceneName);
 }
 
 void TrophyRoad::OnStart() {

@@ -32,7 +32,8 @@ private:
     Engine::Routine CRCheckAutoOpen();
     void CheckAutoOpen();
 
-    static inline Engine::Static<GameManagement::SceneName> pvpScene;
+    /// The scene that counts as the match scene, as the hook that woke last names it.
+    static inline Engine::Static<GameManagement::SceneName> PvPSceneName;
     static inline Engine::Static<bool> backFromPvP;
     static inline Engine::Static<bool> eventSubscribed;
 
