@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "core/persistence/SavedDataSO.h"
 #include "engine/base/BuildSettings.h"
 #include "engine/content/Content.h"
 #include "engine/storage/Files.h"
@@ -56,7 +55,7 @@ void Load(SavedDataSO<>& asset) {
 }  // namespace
 
 int FuzzSavedRecord(std::string_view assetName, std::string_view saveFileName, const uint8_t* data,
-                    size_t size) {
+                    size_t size, const std::function<void(SavedDataSO<>&)>& use) {
     static FuzzGame game;
     static const Ref<SavedDataSO<>> asset = Content::Load<SavedDataSO<>>(assetName);
     const fs::path saves = game.DataFolder() / "saves";
@@ -71,6 +70,9 @@ int FuzzSavedRecord(std::string_view assetName, std::string_view saveFileName, c
     SaveFiles::Open(game.DataFolder());
 
     Load(*asset);
+    if (use) {
+        use(*asset);
+    }
     asset->Save();
     // What the game saved it must read back.
     asset->Load();
