@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the sources, and runs every test in both builds.
+# Installs what is missing, checks the sources, runs every test in both builds and the fuzz targets' seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
