@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/application/Application.h"
 #include "engine/storage/ScratchFolder.h"
