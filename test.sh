@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the sources, and runs every test in both builds.
+# Installs what is missing, checks the sources, runs every test in both builds and the fuzz targets' seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,3 +15,12 @@ for preset in release sanitize; do
     "build/$preset/playtest" monkey --seeds 1-6 --frames 4000
 done
 tools/win-every-level.sh build/release/playtest
+
+# The fuzz targets still build, and each still takes every one of its seeds.
+cmake --preset fuzz --log-level=WARNING -DCARROWIND_WARNINGS_AS_ERRORS=ON
+cmake --build --preset fuzz
+for corpus in tests/fuzz/corpus/*/; do
+    target="$(basename "$corpus")"
+    "build/fuzz/${target}_fuzzer" -artifact_prefix=build/fuzz/ "$corpus"* 2>"build/fuzz/${target}.log" ||
+        { cat "build/fuzz/${target}.log"; exit 1; }
+done

@@ -11,3 +11,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
     CACHE STRING "Flags of the sanitizer build")
+# The same sanitizers, with every library instrumented for the fuzz targets of tests/fuzz.
+set(CMAKE_CXX_FLAGS_FUZZ
+    "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
+-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+    CACHE STRING "Flags of the fuzz build")

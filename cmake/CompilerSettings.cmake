@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -ffp-contract=off)
 # Exported symbols give the log's stack traces their names.
 add_link_options(-rdynamic)
 
+option(CARROWIND_FUZZERS "Build the fuzz targets of tests/fuzz: clang, with the Fuzz build type" OFF)
+
 option(CARROWIND_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 if(CARROWIND_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)

@@ -109,7 +109,12 @@ void LeaderboardManagerSO::SortEntries() {
 void LeaderboardManagerSO::TriggerSimulation() {
     const std::int64_t now = Clock::UnixSeconds();
     const std::int64_t lastOpenTime = LastOpenTime();
-    const std::int64_t elapsed = now - lastOpenTime;
+    // A damaged record may hold any time at all: one too long ago to count from is as long ago as can be.
+    std::int64_t elapsed = 0;
+    if (__builtin_sub_overflow(now, lastOpenTime, &elapsed)) {
+        elapsed = lastOpenTime < 0 ? std::numeric_limits<std::int64_t>::max()
+                                   : std::numeric_limits<std::int64_t>::min();
+    }
     // A first showing, or a clock put back, starts the count from now.
     if (lastOpenTime == 0 || elapsed < 0) {
         SetLastOpenTime(now);

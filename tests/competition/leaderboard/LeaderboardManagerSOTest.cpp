@@ -112,6 +112,27 @@ TEST_F(LeaderboardManagerSOTest, TheBotsFightTheLastPeriodThatTheTimeAwayHasOutr
     }
 }
 
+TEST_F(LeaderboardManagerSOTest, AShowingTimeFromADamagedRecordAtEitherEndOfTheRangeRestartsTheCount) {
+    const struct {
+        std::int64_t stored;
+        float fights;
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::min(), 20},
+        {std::numeric_limits<std::int64_t>::max(), 0},
+    };
+    for (const auto& [stored, fights] : cases) {
+        game.Relaunch();
+        SaveFiles::SaveRecord(
+            "default", ParseJson(fmt::format(R"({{"lastOpenTime": {}}})", stored), "record"), fileSettings);
+        const Players players = Join({0}, 0);
+
+        Board()->TriggerSimulation();
+
+        EXPECT_EQ(players[0]->GetTotalNumOfPoints(), fights) << stored;
+        EXPECT_EQ(Board()->LastOpenTime(), Clock::UnixSeconds()) << stored;
+    }
+}
+
 TEST_F(LeaderboardManagerSOTest, TimeThatReachesNoPeriodCountsTowardsTheNextShowing) {
     const Players players = Join({0}, 0);
     Board()->TriggerSimulation();
