@@ -140,7 +140,7 @@ TEST_F(ShopJourneyTest, APlayerBuysGetsItOnceTradesGemsForMissingCoinsAndOwnsThe
     Snap("3-exchange");
     EXPECT_THAT(Overflowing(), IsEmpty());
     EXPECT_EQ(Reads("ExchangePopup/Body/Panel/Content/Coins"), "+250 ");
-    EXPECT_EQ(Reads("Exchange"), "13");
+    EXPECT_EQ(Reads("Exchange"), "13 ");
     EXPECT_THAT(BoosterCounts(), ElementsAre(0, 0));
     driver.Tap("Exchange");
     driver.Wait(1);

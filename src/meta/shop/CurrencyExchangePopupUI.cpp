@@ -18,6 +18,7 @@ void CurrencyExchangePopupUI::Describe(Type<CurrencyExchangePopupUI>& type) {
     type.Field("amountOfStandardCurrencyText", &CurrencyExchangePopupUI::m_AmountOfStandardCurrencyText);
     type.Field("amountOfPremiumCurrencyText", &CurrencyExchangePopupUI::m_AmountOfPremiumCurrencyText);
     type.Field("resourceLocationProvider", &CurrencyExchangePopupUI::m_ResourceLocationProvider);
+    type.Field("onAffordableChanged", &CurrencyExchangePopupUI::m_OnAffordableChanged);
     type.Operation("OnExchangeButtonClicked", &CurrencyExchangePopupUI::OnExchangeButtonClicked);
     type.Operation("OnHidePopup", &CurrencyExchangePopupUI::OnHidePopup);
 }
@@ -54,8 +55,12 @@ void CurrencyExchangePopupUI::OnShowPopup(const Payload& parameters) {
 
     m_AmountOfStandardCurrencyText.FillPlaceholder(
         ExtensionMethods::ToRoundedText(m_ExchangeAmountOfStandardCurrency));
-    m_AmountOfPremiumCurrencyText.FillPlaceholder(ExtensionMethods::ToRoundedText(
-        CalcRequiredAmountOfPremiumCurrency(m_ExchangeAmountOfStandardCurrency)));
+    const float required = CalcRequiredAmountOfPremiumCurrency(m_ExchangeAmountOfStandardCurrency);
+    m_AmountOfPremiumCurrencyText.FillPlaceholder(ExtensionMethods::ToRoundedText(required));
+    // The trade button looks out of reach, as a price in the shop does, when the gems are short.
+    const Ref<CurrencyManager> manager = CurrencyManager::Instance();
+    const Ref<CurrencySO> premium = manager ? manager->GetCurrencySO(CurrencyType::Premium) : nullptr;
+    m_OnAffordableChanged.Invoke(premium && required <= premium->GetValue());
     Show();
 }
 

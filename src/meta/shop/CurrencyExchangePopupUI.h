@@ -3,6 +3,7 @@
 #include "core/data/VariableReference.h"
 #include "core/gui/ComposeCanvasElementVisibilityController.h"
 #include "core/gui/TextAdapter.h"
+#include "engine/object/EventList.h"
 #include "engine/object/Listener.h"
 #include "engine/object/Payload.h"
 #include "engine/ui/controls/Button.h"
@@ -10,6 +11,7 @@
 
 /// The popup that sells the standard currency a player lacks for premium currency. Anything may open it
 /// from the bus with the amount wanted, and may hear whether the trade happened; it closes after each try.
+/// Each time it opens, `onAffordableChanged` tells the look whether the player has the premium price.
 class CurrencyExchangePopupUI : public ComposeCanvasElementVisibilityController {
 public:
     static void Describe(Engine::Type<CurrencyExchangePopupUI>& type);
@@ -34,6 +36,7 @@ private:
     Quenloft::GUI::TextAdapter m_AmountOfPremiumCurrencyText;
     /// What both currency changes are booked under.
     ResourceLocationProvider m_ResourceLocationProvider;
+    Engine::EventList<bool> m_OnAffordableChanged;
 
     float m_ExchangeAmountOfStandardCurrency = 0;
     Engine::Listener<bool> m_ExchangeResponseCallback;

@@ -51,11 +51,12 @@ protected:
                   amountOfStandardCurrencyText: Coins
                   amountOfPremiumCurrencyText: Gems
                   resourceLocationProvider: {{resourceLocation: FreeMoney, itemId: exchange}}
+                  onAffordableChanged: [{{target: Body/Exchange/Lit, call: SetActive}}]
             children:
               - name: Body
                 components: [CanvasGroup, CanvasGroupVisibility: {{canvasGroup: ., animationTime: 0.2}}]
                 children:
-                  - {{name: Exchange, components: [Image, Button]}}
+                  - {{name: Exchange, components: [Image, Button], children: [{{name: Lit}}]}}
                   - {{name: Coins, components: [RichText: "{{value}} coins"]}}
                   - {{name: Gems, components: [RichText: "for {{value}}"]}}
         )",
@@ -76,6 +77,10 @@ protected:
 
     static bool IsShown(const Ref<CurrencyExchangePopupUI>& popup) {
         return popup->GetObject()->Find("Body")->GetComponent<CanvasGroup>()->IsInteractable();
+    }
+
+    static bool LooksAffordable(const Ref<CurrencyExchangePopupUI>& popup) {
+        return popup->GetObject()->Find("Body/Exchange/Lit")->IsActive();
     }
 
     static std::string Shown(const Ref<CurrencyExchangePopupUI>& popup, const char* text) {
@@ -146,6 +151,19 @@ TEST_F(CurrencyExchangePopupUITest, WithTooFewGemsNothingChangesAndTheCallerHear
     EXPECT_THAT(answers, ElementsAre(std::pair(250.0f, false)));
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(IsShown(popup));
+}
+
+TEST_F(CurrencyExchangePopupUITest, TheTradeLooksOutOfReachEachTimeItOpensWithTooFewGems) {
+    const auto popup = SpawnPopup();
+    const struct {
+        float gems, coins;
+        bool affordable;
+    } cases[] = {{12, 250, false}, {13, 250, true}, {13, 270, false}, {0, 0, true}, {700, 12000, true}};
+    for (const auto& [gems, coins, affordable] : cases) {
+        Currency(CurrencyType::Premium)->SetValue(gems);
+        Ask(coins);
+        EXPECT_EQ(LooksAffordable(popup), affordable) << gems << " gems for " << coins << " coins";
+    }
 }
 
 TEST_F(CurrencyExchangePopupUITest, TheLatestRequestIsTheOneAnsweredAndOneWithoutACallbackAnswersNobody) {
