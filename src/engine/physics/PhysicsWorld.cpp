@@ -976,10 +976,6 @@ bool PhysicsWorld::IsSleeping(const Rigidbody& body) {
     return body.InWorld()->rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
-void PhysicsWorld::WakeUp(Rigidbody& body) {
-    body.InWorld()->rigid->activate(true);
-}
-
 void PhysicsWorld::AddJoint(Joint& joint) {
     enabledJoints->emplace_back(&joint);
     if (*world) {
