@@ -66,14 +66,6 @@ std::int64_t RoundToInt64(double value) {
     return Saturate<std::int64_t>(RoundHalfEven(value));
 }
 
-std::int64_t FloorToInt64(double value) {
-    return Saturate<std::int64_t>(std::floor(value));
-}
-
-std::int64_t CeilToInt64(double value) {
-    return Saturate<std::int64_t>(std::ceil(value));
-}
-
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }

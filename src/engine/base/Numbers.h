@@ -19,8 +19,6 @@ int FloorToInt(double value);
 int CeilToInt(double value);
 std::int64_t TruncateToInt64(double value);
 std::int64_t RoundToInt64(double value);
-std::int64_t FloorToInt64(double value);
-std::int64_t CeilToInt64(double value);
 
 /// Unlike std::clamp, defined when `max` is below `min`: the lower bound is tested first.
 template <class T>

@@ -74,10 +74,6 @@ bool IsKeyHeld(Key key) {
     return state->heldKeys.contains(key);
 }
 
-bool WasKeyPressed(Key key) {
-    return Happened(Kind::KeyDown, key);
-}
-
 std::span<const InputEvent> Events() {
     return state->thisFrame;
 }

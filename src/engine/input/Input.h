@@ -34,7 +34,6 @@ bool WasPointerPressed();
 bool WasPointerReleased();
 
 bool IsKeyHeld(Key key);
-bool WasKeyPressed(Key key);
 
 /// All that happened, in order.
 std::span<const InputEvent> Events();

@@ -25,11 +25,6 @@ void SphereCollider::Describe(Type<SphereCollider>& type) {
     type.Field("radius", &SphereCollider::radius);
 }
 
-void SphereCollider::SetRadius(float value) {
-    radius = value;
-    MarkShapeChanged();
-}
-
 ColliderShape SphereCollider::ShapeAtScale(Vector3 scale) const {
     const float scaledRadius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
     return {.kind = ColliderShape::Kind::Sphere, .extents = Vector3(scaledRadius)};
@@ -40,16 +35,6 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Field("radius", &CapsuleCollider::radius);
     type.Field("height", &CapsuleCollider::height);
     type.Field("along", &CapsuleCollider::along);
-}
-
-void CapsuleCollider::SetRadius(float value) {
-    radius = value;
-    MarkShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float value) {
-    height = value;
-    MarkShapeChanged();
 }
 
 ColliderShape CapsuleCollider::ShapeAtScale(Vector3 scale) const {

@@ -24,7 +24,6 @@ public:
     static void Describe(Type<SphereCollider>& type);
 
     float Radius() const { return radius; }
-    void SetRadius(float value);
 
 private:
     ColliderShape ShapeAtScale(Vector3 scale) const override;
@@ -40,10 +39,8 @@ public:
     static void Describe(Type<CapsuleCollider>& type);
 
     float Radius() const { return radius; }
-    void SetRadius(float value);
     /// From tip to tip. Less than twice the radius gives a sphere.
     float Height() const { return height; }
-    void SetHeight(float value);
 
 private:
     ColliderShape ShapeAtScale(Vector3 scale) const override;

@@ -12,11 +12,6 @@ void Joint::Describe(Type<Joint>& type) {
     type.Field("enableCollision", &Joint::enableCollision);
 }
 
-void Joint::SetConnectedBody(Ref<Rigidbody> value) {
-    connectedBody = value;
-    Rebuild();
-}
-
 void Joint::SetAnchor(Vector3 value) {
     anchor = value;
     Rebuild();

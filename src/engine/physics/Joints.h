@@ -16,7 +16,6 @@ public:
     ~Joint() override;
 
     Ref<Rigidbody> ConnectedBody() const { return connectedBody; }
-    void SetConnectedBody(Ref<Rigidbody> value);
     Vector3 Anchor() const { return anchor; }
     void SetAnchor(Vector3 value);
     /// Whether the two bodies still collide with each other.

@@ -42,7 +42,6 @@ public:
     static void Push(Rigidbody& body, Vector3 force, std::optional<Vector3> position, ForceMode mode);
     static void Turn(Rigidbody& body, Vector3 torque, ForceMode mode);
     static bool IsSleeping(const Rigidbody& body);
-    static void WakeUp(Rigidbody& body);
 
     // An enabled joint holds its bodies whenever both are in the world.
     static void AddJoint(Joint& joint);

@@ -15,13 +15,6 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Field("angularDrag", &Rigidbody::angularDrag);
 }
 
-void Rigidbody::SetMass(float value) {
-    mass = value;
-    if (simulated) {
-        PhysicsWorld::Configure(*this);
-    }
-}
-
 void Rigidbody::SetKinematic(bool value) {
     isKinematic = value;
     if (simulated) {
@@ -31,20 +24,6 @@ void Rigidbody::SetKinematic(bool value) {
 
 void Rigidbody::SetUseGravity(bool value) {
     useGravity = value;
-    if (simulated) {
-        PhysicsWorld::Configure(*this);
-    }
-}
-
-void Rigidbody::SetDrag(float value) {
-    drag = value;
-    if (simulated) {
-        PhysicsWorld::Configure(*this);
-    }
-}
-
-void Rigidbody::SetAngularDrag(float value) {
-    angularDrag = value;
     if (simulated) {
         PhysicsWorld::Configure(*this);
     }
@@ -108,12 +87,6 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 bool Rigidbody::IsSleeping() const {
     return simulated && PhysicsWorld::IsSleeping(*this);
-}
-
-void Rigidbody::WakeUp() {
-    if (simulated) {
-        PhysicsWorld::WakeUp(*this);
-    }
 }
 
 void Rigidbody::OnEnable() {

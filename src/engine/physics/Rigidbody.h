@@ -29,16 +29,13 @@ public:
     ~Rigidbody() override;
 
     float Mass() const { return mass; }
-    void SetMass(float value);
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
     bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool value);
     /// How much of its velocity it loses each second, as a fraction; 0 loses none.
     float Drag() const { return drag; }
-    void SetDrag(float value);
     float AngularDrag() const { return angularDrag; }
-    void SetAngularDrag(float value);
 
     /// In units a second.
     Vector3 Velocity() const;
@@ -61,7 +58,6 @@ public:
 
     /// A body at rest for a while sleeps until something touches or pushes it.
     bool IsSleeping() const;
-    void WakeUp();
 
     /// What the world keeps of it while it is enabled; none otherwise.
     struct Simulated;

@@ -71,16 +71,8 @@ void Transform::SetRotation(Quaternion value) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value);
 }
 
-void Transform::LookAt(Vector3 point, Vector3 up) {
-    SetRotation(LookRotation(point - Position(), up));
-}
-
 Vector3 Transform::TransformPoint(Vector3 point) const {
     return LocalToWorld() * Vector4(point, 1);
-}
-
-Vector3 Transform::TransformVector(Vector3 vector) const {
-    return LocalToWorld() * Vector4(vector, 0);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {

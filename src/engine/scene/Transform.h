@@ -36,11 +36,9 @@ public:
     Vector3 Right() const { return Rotation() * Direction::right; }
     Vector3 Up() const { return Rotation() * Direction::up; }
     Vector3 Forward() const { return Rotation() * Direction::forward; }
-    void LookAt(Vector3 point, Vector3 up = Direction::up);
 
     // From its own space to the world and back. A vector ignores position; a direction ignores scale too.
     Vector3 TransformPoint(Vector3 point) const;
-    Vector3 TransformVector(Vector3 vector) const;
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformPoint(Vector3 point) const;
     Vector3 InverseTransformVector(Vector3 vector) const;

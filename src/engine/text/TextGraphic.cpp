@@ -71,26 +71,8 @@ void TextGraphic::SetFontSize(float value) {
     Change(fontSize, value);
 }
 
-void TextGraphic::SetAlignment(TextAlignment value) {
-    Change(alignment, value);
-}
-
 void TextGraphic::SetWraps(bool value) {
     Change(wraps, value);
-}
-
-void TextGraphic::SetShrinksToFit(bool value) {
-    Change(shrinksToFit, value);
-}
-
-void TextGraphic::SetOutline(const TextOutline& value) {
-    outline = value;
-    SetMeshDirty();
-}
-
-void TextGraphic::SetShadow(const TextShadow& value) {
-    shadow = value;
-    SetMeshDirty();
 }
 
 void TextGraphic::SetCaret(std::optional<int> value) {

@@ -29,16 +29,12 @@ public:
     void SetFontSize(float value);
 
     TextAlignment Alignment() const { return alignment; }
-    void SetAlignment(TextAlignment value);
     bool Wraps() const { return wraps; }
     void SetWraps(bool value);
     bool ShrinksToFit() const { return shrinksToFit; }
-    void SetShrinksToFit(bool value);
 
     const TextOutline& Outline() const { return outline; }
-    void SetOutline(const TextOutline& value);
     const TextShadow& Shadow() const { return shadow; }
-    void SetShadow(const TextShadow& value);
 
     /// Draws a caret after that many characters, or none.
     void SetCaret(std::optional<int> value);

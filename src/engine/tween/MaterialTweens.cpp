@@ -4,10 +4,6 @@
 
 namespace Engine::Tweens {
 
-Tween MaterialColor(Ref<Material> material, Color to, float duration) {
-    return Property(material, &Material::GetColor, &Material::SetColor, to, duration);
-}
-
 Tween MaterialFade(Ref<Material> material, float alpha, float duration) {
     const auto get = [](const Material& self) { return self.GetColor().a; };
     const auto set = [](Material& self, float value) { self.SetColor(self.GetColor().WithAlpha(value)); };

@@ -9,7 +9,6 @@ class Material;
 /// These change the material for all who share it; Renderer::OwnMaterial gives one that is safe to change.
 namespace Engine::Tweens {
 
-Tween MaterialColor(Ref<Material> material, Color to, float duration);
 Tween MaterialFade(Ref<Material> material, float alpha, float duration);
 
 }  // namespace Engine::Tweens

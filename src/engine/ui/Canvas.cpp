@@ -36,11 +36,6 @@ Canvas::Space Canvas::GetSpace() const {
     return root.space == Space::Camera && !root.camera ? Space::Overlay : root.space;
 }
 
-void Canvas::SetSpace(Space value) {
-    space = value;
-    Fit();
-}
-
 void Canvas::SetCamera(Ref<Camera> value) {
     camera = value;
     Fit();

@@ -21,7 +21,6 @@ public:
 
     /// The root's. A camera canvas is an overlay for as long as it has no camera.
     Space GetSpace() const;
-    void SetSpace(Space value);
 
     /// The camera that a camera canvas stands in front of, or that a world canvas is pointed at through.
     Ref<Camera> GetCamera() const { return camera; }

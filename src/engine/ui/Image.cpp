@@ -67,23 +67,6 @@ void Image::SetSprite(Ref<Sprite> value) {
     }
 }
 
-void Image::SetPreserveAspect(bool value) {
-    preservesAspect = value;
-    SetMeshDirty();
-    MarkLayoutDirty();
-}
-
-void Image::SetBorderScale(float value) {
-    borderScale = value;
-    SetMeshDirty();
-    MarkLayoutDirty();
-}
-
-void Image::SetFill(Fill value) {
-    fill = value;
-    SetMeshDirty();
-}
-
 void Image::SetFillAmount(float value) {
     if (Clamp01(value) != fillAmount) {
         fillAmount = Clamp01(value);

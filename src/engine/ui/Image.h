@@ -22,17 +22,6 @@ public:
     /// It shares in owning a sprite that was made at run time.
     void SetSprite(Ref<Sprite> value);
 
-    /// Fits the whole sprite, unsliced, into the rectangle, towards the pivot.
-    bool PreservesAspect() const { return preservesAspect; }
-    void SetPreserveAspect(bool value);
-
-    /// Canvas units to one unit of the sprite's border; 0 turns slicing off.
-    float BorderScale() const { return borderScale; }
-    void SetBorderScale(float value);
-
-    /// A straight fill cuts a plain image off, but shortens a sliced one, which so keeps both its ends.
-    Fill GetFill() const { return fill; }
-    void SetFill(Fill value);
     float FillAmount() const { return fillAmount; }
     /// Clamped to 0..1.
     void SetFillAmount(float value);
@@ -54,8 +43,11 @@ private:
     void MarkLayoutDirty() const;
 
     std::shared_ptr<Sprite> sprite;
+    /// Fits the whole sprite, unsliced, into the rectangle, towards the pivot.
     bool preservesAspect = false;
+    /// Canvas units to one unit of the sprite's border; 0 turns slicing off.
     float borderScale = 1;
+    /// A straight fill cuts a plain image off, but shortens a sliced one, which so keeps both its ends.
     Fill fill = Fill::None;
     float fillAmount = 1;
 };

@@ -59,13 +59,7 @@ void CardDropDownStateSO::StateDisable() {
     if (!controller || !rect) {
         return;
     }
-    Tweens::Kill(rect);
-    rect->SetAnchoredPosition3D(originalPos);
-    UnpackEffects::StopAndHide(cardFXInstance);
-    if (const Ref<Image> darken = controller->DarkenImage()) {
-        Tweens::Kill(darken);
-        darken->SetAlpha(0);
-    }
+    RestoreCard(rect);
 }
 
 }  // namespace VantorGames::UnpackAnimation

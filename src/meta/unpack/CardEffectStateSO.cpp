@@ -4,8 +4,11 @@
 #include "engine/content/Type.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "meta/unpack/OpenPackAnimationSM.h"
+#include "meta/unpack/UnpackEffects.h"
 
 using namespace Engine;
 
@@ -38,6 +41,16 @@ bool CardEffectStateSO::SetupCardEffect(const Payload& parameters) {
         }
     }
     return true;
+}
+
+void CardEffectStateSO::RestoreCard(Ref<RectTransform> rect) {
+    Tweens::Kill(rect);
+    rect->SetAnchoredPosition3D(originalPos);
+    UnpackEffects::StopAndHide(cardFXInstance);
+    if (const Ref<Image> darken = controller->DarkenImage()) {
+        Tweens::Kill(darken);
+        darken->SetAlpha(0);
+    }
 }
 
 }  // namespace VantorGames::UnpackAnimation

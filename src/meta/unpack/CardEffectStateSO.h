@@ -27,6 +27,8 @@ protected:
     /// canvas; its place as made is `originalPos`. False, with nothing made, unless the first is the
     /// controller.
     bool SetupCardEffect(const Engine::Payload& parameters);
+    /// Stops the card's moves, puts it back at `originalPos`, hides its effect and clears the darkening.
+    void RestoreCard(Engine::Ref<Engine::RectTransform> rect);
 
     float cardJumpOutDuration = 0.3f;  ///< Seconds.
     float startYOffset = 800;          ///< Canvas units between where the card starts and its place.

@@ -141,13 +141,7 @@ void CardFlyingUpStateSO::StateDisable() {
             animator->SetFloat("OpenSpeed", openedSpeed);
         }
     }
-    Tweens::Kill(rect);
-    rect->SetAnchoredPosition3D(originalPos);
-    UnpackEffects::StopAndHide(cardFXInstance);
-    if (const Ref<Image> darken = controller->DarkenImage()) {
-        Tweens::Kill(darken);
-        darken->SetAlpha(0);
-    }
+    RestoreCard(rect);
 }
 
 }  // namespace VantorGames::UnpackAnimation

@@ -25,11 +25,6 @@ void LayoutElement::SetPreferredSize(Vector2 value) {
     Change(preferredHeight, value.y);
 }
 
-void LayoutElement::SetFlexibleSize(Vector2 value) {
-    Change(flexibleWidth, value.x);
-    Change(flexibleHeight, value.y);
-}
-
 LayoutSize LayoutElement::Measure(Axis axis) const {
     const int i = IndexOf(axis);
     return {MinSize()[i], PreferredSize()[i], FlexibleSize()[i]};

@@ -16,7 +16,6 @@ public:
     Vector2 FlexibleSize() const { return {flexibleWidth, flexibleHeight}; }
     void SetMinSize(Vector2 value);
     void SetPreferredSize(Vector2 value);
-    void SetFlexibleSize(Vector2 value);
 
     /// The parent's group neither places the object nor leaves room for it.
     bool IgnoresLayout() const { return ignoresLayout; }

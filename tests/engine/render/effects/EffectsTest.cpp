@@ -216,7 +216,7 @@ TEST_F(EffectsTest, LineKeepsItsWidthAroundCorners) {
 
 TEST_F(EffectsTest, MaterialFadeLeavesTheHueAlone) {
     const auto material = CreateAsset<Material>();
-    Tweens::MaterialColor(material, {1, 0, 0, 1}, 0);
+    material->SetColor({1, 0, 0, 1});
     Tweens::MaterialFade(material, 0.25f, 0.5f);
     Play(0.5f);
     EXPECT_EQ(material->GetColor(), (Color{1, 0, 0, 0.25f}));
