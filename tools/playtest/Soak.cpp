@@ -1,5 +1,6 @@
 #include "playtest/Soak.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -34,6 +35,8 @@ constexpr double screenSeconds = 1;
 constexpr int packTapLimit = 60;
 constexpr double secondsBetweenPackTaps = 0.7;
 constexpr std::uint64_t roundSeed = 1;
+/// The first rounds that went wrong tell enough.
+constexpr size_t reportedFaults = 10;
 
 void Require(bool condition, std::string_view what) {
     if (!condition) {
@@ -171,37 +174,41 @@ std::vector<std::string> Unsteady(const std::vector<LiveCounts>& counts, int war
 }
 
 bool Soak(CommandLine& line, const DriverOptions& options) {
-    const std::pair<const char*, SoakRound> phases[] = {
-        {"restart", SoakRound::Restart}, {"home", SoakRound::HomeVisit}, {"pack", SoakRound::PackOpening}};
-    const int rounds[] = {static_cast<int>(line.TakeNumber("--restarts").value_or(500)),
-                          static_cast<int>(line.TakeNumber("--homes").value_or(100)),
-                          static_cast<int>(line.TakeNumber("--packs").value_or(100))};
+    const struct {
+        const char* name;
+        SoakRound round;
+        int rounds;
+    } phases[] = {
+        {"restart", SoakRound::Restart, static_cast<int>(line.TakeNumber("--restarts").value_or(500))},
+        {"home", SoakRound::HomeVisit, static_cast<int>(line.TakeNumber("--homes").value_or(100))},
+        {"pack", SoakRound::PackOpening, static_cast<int>(line.TakeNumber("--packs").value_or(100))},
+    };
     const int warmUp = static_cast<int>(line.TakeNumber("--warm-up").value_or(soakWarmUp));
     line.Finish();
 
     bool isSteady = true;
-    for (int phase = 0; phase < 3; ++phase) {
-        if (rounds[phase] == 0) {
+    for (const auto& [name, round, rounds] : phases) {
+        if (rounds == 0) {
             continue;
         }
         Driver driver(options);
-        PrepareSoak(driver, phases[phase].second);
-        const std::vector<LiveCounts> counts = PlayRounds(driver, phases[phase].second, rounds[phase]);
+        PrepareSoak(driver, round);
+        const std::vector<LiveCounts> counts = PlayRounds(driver, round, rounds);
         driver.Quit();
 
         const std::vector<std::string> faults = Unsteady(counts, warmUp, soakHeapTolerance);
-        Json line = {{"phase", phases[phase].first},
-                     {"rounds", rounds[phase]},
-                     {"start", counts.front().ToJson()},
-                     {"warm", counts[std::min<size_t>(warmUp, counts.size() - 1)].ToJson()},
-                     {"end", counts.back().ToJson()},
-                     {"errors", driver.ErrorCount()},
-                     {"steady", faults.empty()}};
+        Json result = {{"phase", name},
+                       {"rounds", rounds},
+                       {"start", counts.front().ToJson()},
+                       {"warm", counts[std::min<size_t>(warmUp, counts.size() - 1)].ToJson()},
+                       {"end", counts.back().ToJson()},
+                       {"errors", driver.ErrorCount()},
+                       {"steady", faults.empty()}};
         if (!faults.empty()) {
-            line["faults"] =
-                Json(std::vector(faults.begin(), faults.begin() + std::min<size_t>(faults.size(), 10)));
+            const size_t shown = std::min(faults.size(), reportedFaults);
+            result["faults"] = Json(std::vector(faults.begin(), faults.begin() + shown));
         }
-        Report(std::cout, line);
+        Report(std::cout, result);
         isSteady = isSteady && faults.empty() && driver.ErrorCount() == 0;
     }
     return isSteady;
