@@ -20,6 +20,9 @@
 
 using namespace Engine;
 
+// The address sanitiser's run-time defines it, in builds whose allocator glibc's own figures do not see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace Playtest {
 namespace {
 
@@ -79,6 +82,11 @@ void TapThroughPack(Driver& driver) {
     Require(!Shows("PackOpening/Presentation/Ui/FullScreen"), "a pack opening does not end");
 }
 
+std::size_t HeapInUse() {
+    return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
+                                                   : mallinfo2().uordblks;
+}
+
 }  // namespace
 
 Json LiveCounts::ToJson() const {
@@ -94,7 +102,7 @@ LiveCounts CountLive() {
             .tweens = Tweens::LiveCount(),
             .routines = Scheduler::RunningCount(),
             .listeners = Quenloft::Events::GameEventHandler::ListenerCount(),
-            .heapBytes = mallinfo2().uordblks};
+            .heapBytes = HeapInUse()};
 }
 
 void PrepareSoak(Driver& driver, SoakRound round) {

@@ -13,11 +13,11 @@ namespace Playtest {
 
 /// What lives at one moment.
 struct LiveCounts {
-    int objects = 0;    ///< Engine objects.
-    int tweens = 0;     ///< Playing tweens, a sequence counting as one.
-    int routines = 0;   ///< Running routines.
-    int listeners = 0;  ///< Registrations on the event bus.
-    std::size_t heapBytes = 0;
+    int objects = 0;            ///< Engine objects.
+    int tweens = 0;             ///< Playing tweens, a sequence counting as one.
+    int routines = 0;           ///< Running routines.
+    int listeners = 0;          ///< Registrations on the event bus.
+    std::size_t heapBytes = 0;  ///< Allocated and not yet freed.
 
     Json ToJson() const;
 };
