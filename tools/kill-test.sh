@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 kills=${1:-100}
 seed=${2:-1}
 build=${3:-build/release}
+# In the sanitizer build, as the test suite runs it.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 
 CARROWIND_KILLS=$kills CARROWIND_KILL_SEED=$seed \
     "$build/journeys_tests" --gtest_filter='KillTest.*' --gtest_brief=1
