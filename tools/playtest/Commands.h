@@ -16,6 +16,9 @@ bool Monkey(Engine::CommandLine& line, const DriverOptions& options);
 /// The frame times while the careful bot plays the fullest level.
 bool Bench(Engine::CommandLine& line, const DriverOptions& options);
 
+/// The same rounds again and again, with what lives counted after each: restarts, visits home, pack openings.
+bool Soak(Engine::CommandLine& line, const DriverOptions& options);
+
 /// "A-B" or "A", both ends included. Throws UsageError for anything else.
 std::pair<int, int> ParseRange(std::string_view text);
 

@@ -21,6 +21,8 @@ Commands:
   monkey [--seeds A-B] [--frames N]
                    play as an impatient player, checking what must always hold
   bench            time the frames while the careful bot plays the fullest level
+  soak [--restarts N] [--homes N] [--packs N] [--warm-up N]
+                   play the same rounds again and again, and check that nothing piles up
 
 Options:
   --data-dir DIR   keep the player's state in DIR (default: a fresh temporary folder)
@@ -67,7 +69,7 @@ DriverOptions TakeOptions(CommandLine& line) {
 
 bool Run(CommandLine line) {
     const std::map<std::string, Command> commands = {
-        {"script", Script}, {"play", Play}, {"monkey", Monkey}, {"bench", Bench}};
+        {"script", Script}, {"play", Play}, {"monkey", Monkey}, {"bench", Bench}, {"soak", Soak}};
 
     if (line.TakeFlag("--help")) {
         std::cout << usage;

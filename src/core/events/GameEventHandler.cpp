@@ -64,6 +64,17 @@ bool GameEventHandler::IsEventExists(EnumValue code) {
     return s_ActionEventDictionary->contains(Required(code)) || s_ParamActionEventDictionary->contains(code);
 }
 
+int GameEventHandler::ListenerCount() {
+    int count = 0;
+    for (const auto& [code, list] : *s_ActionEventDictionary) {
+        count += list.Count();
+    }
+    for (const auto& [code, list] : *s_ParamActionEventDictionary) {
+        count += list.Count();
+    }
+    return count;
+}
+
 void GameEventHandler::ClearAllActionEvents() {
     s_ActionEventDictionary->clear();
     s_ParamActionEventDictionary->clear();

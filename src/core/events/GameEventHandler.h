@@ -35,6 +35,10 @@ public:
     static bool IsEventExists(Engine::EnumValue code);
     static void ClearAllActionEvents();
 
+    /// How many registrations the bus holds over all codes, those of destroyed owners that are not yet
+    /// dropped included: a count that keeps growing shows a leak.
+    static int ListenerCount();
+
 private:
     template <class Event>
     using EventsByCode = Engine::Static<std::unordered_map<Engine::EnumValue, Event>>;

@@ -122,7 +122,7 @@ Ref<Asset> Loader::LoadAsset(const std::string& file) {
 
 Ref<Asset> Loader::LoadInline(const DataNode& node) {
     // The node may be the passing expansion of a shorthand.
-    return AddAsset(keptNodes.emplace_back(node), node.Key());
+    return AddAsset(keptNodes.emplace_back(node), node.Key(), filling && filling->isOfScene);
 }
 
 Ref<Asset> Loader::ImportAsset(const DataNode& name, const ReferenceKind& kind) {
@@ -146,7 +146,7 @@ Ref<Asset> Loader::ImportAsset(const DataNode& name, const ReferenceKind& kind) 
     throw DataError(name, fmt::format("the file '{}' cannot serve as a {}", name.Text(), WantedName(kind)));
 }
 
-Ref<Asset> Loader::AddAsset(const DataNode& document, std::string name) {
+Ref<Asset> Loader::AddAsset(const DataNode& document, std::string name, bool isOfScene) {
     const DataNode& typeEntry = FindTypeEntry(document);
     const auto asset =
         AssetLifecycle::Adopt(CreateAs<Asset>({typeEntry.Key(), &typeEntry, &typeEntry}, "an asset"));
@@ -166,8 +166,9 @@ Ref<Asset> Loader::AddAsset(const DataNode& document, std::string name) {
         from = files.Document(*file).Find("from");
     }
 
-    loaded.assets.push_back(asset);
-    unfilled.push_back({asset.get(), &typeEntry, std::move(layers)});
+    // Kept in the library, a scene's own would pile up there with every load of it.
+    (isOfScene ? sceneAssets : loaded.assets).push_back(asset);
+    unfilled.push_back({asset.get(), &typeEntry, std::move(layers), nullptr, isOfScene});
     return asset;
 }
 
@@ -180,27 +181,28 @@ Ref<SceneObject> Loader::LoadTemplate(const std::string& file) {
 
     ObjectPlan& root = blueprints.emplace_back(files).PlanTemplate(file);
     BuildObjects(root, loaded.templateHolders.emplace_back(std::make_unique<Scene>(file))->Top());
-    AddComponents(root);
+    AddComponents(root, false);
     return loaded.templatesByFile[file] = root.object;
 }
 
 std::unique_ptr<Scene> Loader::LoadScene(const std::string& file, std::string_view name) {
-    auto scene = std::make_unique<Scene>(std::string(name));
+    auto built = std::make_unique<Scene>(std::string(name));
+    scene = built.get();
     for (ObjectPlan* root : blueprints.emplace_back(files).PlanScene(file)) {
-        BuildObjects(*root, scene->Top());
-        AddComponents(*root);
+        BuildObjects(*root, built->Top());
+        AddComponents(*root, true);
     }
-    return scene;
+    return built;
 }
 
-void Loader::AddComponents(ObjectPlan& plan) {
+void Loader::AddComponents(ObjectPlan& plan, bool isOfScene) {
     for (const ComponentPlan& planned : plan.components) {
         Component& component = ObjectFactory::Attach(
             *plan.object, CreateAs<Component>(planned.type, "a component that can be added"));
-        unfilled.push_back({&component, planned.type.node, planned.layers, &plan});
+        unfilled.push_back({&component, planned.type.node, planned.layers, &plan, isOfScene});
     }
     for (ObjectPlan* child : plan.children) {
-        AddComponents(*child);
+        AddComponents(*child, isOfScene);
     }
 }
 
@@ -228,12 +230,20 @@ void Loader::Finish() {
     for (auto asset = loaded.assets.rbegin(); asset != loaded.assets.rend(); ++asset) {
         AssetLifecycle::Enable(**asset);
     }
+    for (auto asset = sceneAssets.rbegin(); asset != sceneAssets.rend(); ++asset) {
+        AssetLifecycle::Enable(**asset);
+    }
+    if (scene) {
+        scene->KeepAssets(std::move(sceneAssets));
+    }
 }
 
 void Loader::Fill(const Unfilled& job) {
+    filling = &job;
     for (const FieldLayer& layer : job.layers) {
         ContentReader(*this, job.plan, layer.scope).ReadFields(*layer.fields, Instance::Of(*job.object));
     }
+    filling = nullptr;
 }
 
 void Loader::Check(const Unfilled& job) const {

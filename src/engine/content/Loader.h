@@ -48,15 +48,18 @@ private:
         const DataNode* typeNode;
         std::vector<FieldLayer> layers;
         ObjectPlan* plan = nullptr;
+        /// Part of the scene being loaded, which each load of it makes anew; what is written inline in it
+        /// belongs to the scene too.
+        bool isOfScene = false;
     };
 
     Ref<Object> LoadDocument(const std::string& file, const DataNode& name, const ReferenceKind& kind);
     Ref<Asset> LoadAsset(const std::string& file);
     Ref<Asset> ImportAsset(const DataNode& name, const ReferenceKind& kind);
     Ref<Asset> FindAsset(const std::string& key) const;
-    Ref<Asset> AddAsset(const DataNode& document, std::string name);
+    Ref<Asset> AddAsset(const DataNode& document, std::string name, bool isOfScene = false);
     Ref<SceneObject> LoadTemplate(const std::string& file);
-    void AddComponents(ObjectPlan& plan);
+    void AddComponents(ObjectPlan& plan, bool isOfScene);
     void Fill(const Unfilled& job);
     void Check(const Unfilled& job) const;
 
@@ -66,6 +69,10 @@ private:
     std::deque<Blueprint> blueprints;
     std::deque<DataNode> keptNodes;
     std::deque<Unfilled> unfilled;
+    const Unfilled* filling = nullptr;
+    /// The scene being loaded, and the assets that go with it rather than into the library.
+    Scene* scene = nullptr;
+    std::vector<std::shared_ptr<Asset>> sceneAssets;
 };
 
 /// The part of `object` that a reference asks for: itself, or its first component that fits. `typeName`, if

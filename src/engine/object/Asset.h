@@ -11,8 +11,9 @@ template <class T>
 class Type;
 
 /// Data that lives outside any scene and is shared by reference. An authored asset belongs to the content
-/// library and lasts as long as the application; one made or copied at run time goes with its last
-/// std::shared_ptr. A field that may hold either kind is a std::shared_ptr.
+/// library and lasts as long as the application, unless it is written inline in a scene's own objects: then
+/// it goes with the scene. One made or copied at run time goes with its last std::shared_ptr. A field that
+/// may hold either kind is a std::shared_ptr.
 class Asset : public Object {
 public:
     Asset(const Asset&) = delete;

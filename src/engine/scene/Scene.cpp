@@ -20,6 +20,11 @@ void Scene::Close() {
     MarkDestroyed();
 }
 
+void Scene::KeepAssets(std::vector<std::shared_ptr<Asset>> assets) {
+    ownAssets.insert(ownAssets.end(), std::make_move_iterator(assets.begin()),
+                     std::make_move_iterator(assets.end()));
+}
+
 void Scene::Take(SceneObject& object) {
     if (!object.isDying) {
         object.MoveUnder(*top, Keep::WorldPlacement);

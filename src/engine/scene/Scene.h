@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -25,9 +26,14 @@ public:
     void Close();
     /// Makes the object one of this scene's roots.
     void Take(SceneObject& object);
+    /// Holds assets that were written into the scene's own objects, which a new load of the scene makes
+    /// anew: they go with it, unless something else still shares them.
+    void KeepAssets(std::vector<std::shared_ptr<Asset>> assets);
 
 private:
     std::string name;
+    /// Before the objects, so that it outlasts them.
+    std::vector<std::shared_ptr<Asset>> ownAssets;
     std::unique_ptr<SceneObject> top;
 };
 

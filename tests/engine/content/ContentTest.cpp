@@ -290,6 +290,43 @@ TEST_F(ContentTest, ACopiedAssetHasItsOwnRecordsAndGoesWithItsLastHolder) {
     EXPECT_EQ(disabled, 1);
 }
 
+TEST_F(ContentTest, WhatASceneWritesInlineGoesWithItAndTheLibrarysAssetsStay) {
+    game.Write("assets/shared.yaml", "Paint: {layers: 2}");
+    game.Write("templates/lamp.yaml", "components: [{Lamp: {paint: {Paint: {layers: 3}}}}]");
+    game.Write("scenes/street.yaml", R"(objects:
+  - {name: Own, components: [{Lamp: {paint: {Paint: {primer: shared}}}}]}
+  - {name: FromTemplate, from: lamp}
+  - {name: Shared, components: [{Lamp: {paint: shared}}]}
+)");
+    const Ref<Paint> shared = Content::Load<Paint>("shared");
+
+    // Each load makes the scene's own paints anew; none may pile up in the library.
+    int objectsAfterFirstVisit = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        const auto lamps = Scenes::Load("street", LoadSceneMode::Additive)->RootObjects();
+        const Ref<Paint> own = lamps[0]->GetComponent<Lamp>()->paint;
+        const Ref<Paint> fromTemplate = lamps[1]->GetComponent<Lamp>()->paint;
+        EXPECT_EQ(own->primer, shared);
+        EXPECT_EQ(fromTemplate->layers, 3);
+        EXPECT_EQ(lamps[2]->GetComponent<Lamp>()->paint, shared);
+
+        int disabled = 0;
+        own->disabled = Listener<>::Unowned([&] { ++disabled; });
+        Scenes::UnloadAsync("street");
+        game.Step(2);
+        EXPECT_FALSE(own) << visit;
+        EXPECT_FALSE(fromTemplate) << visit;
+        EXPECT_EQ(disabled, 1) << visit;
+        ASSERT_TRUE(shared) << visit;
+        EXPECT_EQ(shared->layers, 2);
+
+        if (visit == 0) {
+            objectsAfterFirstVisit = LiveObjectCount();
+        }
+        EXPECT_EQ(LiveObjectCount(), objectsAfterFirstVisit) << visit;
+    }
+}
+
 TEST_F(ContentTest, FindsResourcesByNameAndByType) {
     game.Write("resources/b/second.yaml", "Paint: {layers: 2}");
     game.Write("resources/a.yaml", "Paint: {layers: 1}");

@@ -7,6 +7,7 @@
 #include "support/ChildProcess.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
+#include "support/TestGame.h"
 
 using namespace Engine;
 using namespace std::literals;
@@ -262,4 +263,24 @@ TEST_F(PreferencesTest, AKilledProcessLeavesAFramesChangesTogetherOrNotAtAll) {
         ASSERT_TRUE(Preferences::GetString("receipt") == receiptOf(bought)) << round;
         Preferences::Close();
     }
+}
+
+TEST(PreferencesInPlay, AFramesChangesAreStoredAsItEndsAndOutliveASuddenDeath) {
+    const TempFolder data;
+    // Made in the child, which dies with it still running.
+    std::optional<TestGame> game;
+    ASSERT_TRUE(ChildProcess::Run([&] {
+        game.emplace();
+        game->Settings().dataFolder = data.Path();
+        game->Relaunch();
+        game->Step();
+        Preferences::SetInt("coins", 7);
+        game->Step();
+        // No frame ends after this change.
+        Preferences::SetInt("coins", 8);
+    }));
+
+    Preferences::Open(data.Path());
+    EXPECT_EQ(Preferences::GetInt("coins"), 7);
+    Preferences::Close();
 }

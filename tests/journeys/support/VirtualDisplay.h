@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "journeys/support/Program.h"
 
-/// An X display of 1000 x 1000 pixels in memory, with no window manager.
+/// An X display of 1000 x 1000 pixels in memory, with no window manager. CARROWIND_XVFB_DISPLAYS=FIRST-LAST
+/// keeps it to those display numbers.
 class VirtualDisplay {
 public:
     VirtualDisplay();
@@ -20,6 +22,6 @@ public:
 
 private:
     TempFolder folder;
-    Program server;
+    std::optional<Program> server;
     std::string variable;
 };

@@ -119,3 +119,14 @@ TEST_F(TarselAnalyticServicesTest, AnAbandonedLevelAndTheKeyedEventsSendNothing)
     game.Step(2);
     EXPECT_THAT(Sent(), IsEmpty());
 }
+
+TEST(RecordingTarselSdk, KeepsTheNewestCallsAndLetsTheOldestGo) {
+    Tarsel::RecordingTarselSdk sdk;
+    const int made = static_cast<int>(Tarsel::RecordingTarselSdk::keptCalls) + 5;
+    for (int level = 1; level <= made; ++level) {
+        sdk.LevelStart({.LevelNum = level}, {});
+    }
+    ASSERT_EQ(sdk.calls.size(), Tarsel::RecordingTarselSdk::keptCalls);
+    EXPECT_EQ(std::get<Tarsel::RecordingTarselSdk::LevelStartCall>(sdk.calls.front()).level.LevelNum, 6);
+    EXPECT_EQ(std::get<Tarsel::RecordingTarselSdk::LevelStartCall>(sdk.calls.back()).level.LevelNum, made);
+}

@@ -128,3 +128,14 @@ TEST_F(AnalyticsServicesTest, FacebookActivatesTheAppAndFreezesTheGameWhileTheKi
     EXPECT_EQ(facebook->initCount, 1);
     EXPECT_EQ(facebook->activationCount, 2);
 }
+
+TEST(RecordingFacebookSdk, KeepsTheNewestEventsAndLetsTheOldestGo) {
+    RecordingFacebookSdk sdk;
+    const int made = static_cast<int>(RecordingFacebookSdk::keptEvents) + 5;
+    for (int event = 1; event <= made; ++event) {
+        sdk.LogAppEvent(std::to_string(event), std::nullopt, {});
+    }
+    ASSERT_EQ(sdk.appEvents.size(), RecordingFacebookSdk::keptEvents);
+    EXPECT_EQ(sdk.appEvents.front().eventName, "6");
+    EXPECT_EQ(sdk.appEvents.back().eventName, std::to_string(made));
+}

@@ -6,37 +6,44 @@
 
 namespace Carrowind::Tarsel {
 
+void RecordingTarselSdk::Keep(Call call) {
+    // Nobody may ever read them, and a game runs for hours.
+    if (calls.size() >= keptCalls) {
+        calls.erase(calls.begin());
+    }
+    calls.push_back(std::move(call));
+}
+
 void RecordingTarselSdk::GameStart() {
-    calls.emplace_back(GameStartCall{});
+    Keep(GameStartCall{});
 }
 
 void RecordingTarselSdk::LevelStart(const LevelData& level, const ExtraData& extraData) {
-    calls.emplace_back(LevelStartCall{level, extraData});
+    Keep(LevelStartCall{level, extraData});
 }
 
 void RecordingTarselSdk::LevelStep(const LevelStepData& step, const ExtraData& extraData) {
-    calls.emplace_back(LevelStepCall{step, extraData});
+    Keep(LevelStepCall{step, extraData});
 }
 
 void RecordingTarselSdk::LevelComplete(const LevelCompleteData& complete, const ExtraData& extraData) {
-    calls.emplace_back(LevelCompleteCall{complete, extraData});
+    Keep(LevelCompleteCall{complete, extraData});
 }
 
 void RecordingTarselSdk::LevelFail(const LevelFailData& fail, const ExtraData& extraData) {
-    calls.emplace_back(LevelFailCall{fail, extraData});
+    Keep(LevelFailCall{fail, extraData});
 }
 
 void RecordingTarselSdk::PowerUpUsed(const std::string& missionId, const std::string& missionType,
                                      int missionAttempt, const std::string& powerUpName,
                                      const std::optional<ExtraData>& extraData) {
-    calls.emplace_back(PowerUpUsedCall{missionId, missionType, missionAttempt, powerUpName, extraData});
+    Keep(PowerUpUsedCall{missionId, missionType, missionAttempt, powerUpName, extraData});
 }
 
 void RecordingTarselSdk::EconomyEvent(const Transaction& transaction, const std::string& productId,
                                       const std::string& transactionId, const std::string& purchaseLocation,
                                       const ExtraData& extraData, ReceiptStatus receiptStatus) {
-    calls.emplace_back(
-        EconomyEventCall{transaction, productId, transactionId, purchaseLocation, extraData, receiptStatus});
+    Keep(EconomyEventCall{transaction, productId, transactionId, purchaseLocation, extraData, receiptStatus});
 }
 
 namespace TarselSdk {

@@ -136,7 +136,12 @@ public:
                       const std::string& transactionId, const std::string& purchaseLocation,
                       const ExtraData& extraData, ReceiptStatus receiptStatus) override;
 
+    /// The newest calls, oldest first: far more than a test or tool makes between two looks.
     std::vector<Call> calls;
+    static constexpr std::size_t keptCalls = 200;
+
+private:
+    void Keep(Call call);
 };
 
 /// The kit that the game uses: a RecordingTarselSdk until another is installed, and again after each launch.

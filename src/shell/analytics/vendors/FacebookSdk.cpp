@@ -17,6 +17,10 @@ void RecordingFacebookSdk::Init(std::function<void()> onInitComplete, HideCallba
 
 void RecordingFacebookSdk::LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
                                        const AnalyticsParameters& parameters) {
+    // Nobody may ever read them, and a game runs for hours.
+    if (appEvents.size() >= keptEvents) {
+        appEvents.erase(appEvents.begin());
+    }
     appEvents.push_back({eventName, valueToSum, parameters});
 }
 

@@ -50,7 +50,9 @@ public:
     bool holdsInit = false;
     int initCount = 0;
     int activationCount = 0;
+    /// The newest, oldest first: far more than a test or tool makes between two looks.
     std::vector<AppEvent> appEvents;
+    static constexpr std::size_t keptEvents = 200;
 
 private:
     bool isInitialized = false;
