@@ -13,7 +13,7 @@ struct Rect {
     Vector2 Center() const { return (min + max) * 0.5f; }
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
-    bool IsEmpty() const { return !(max.x > min.x) || !(max.y > min.y); }
+    bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
 
     bool Contains(Vector2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
