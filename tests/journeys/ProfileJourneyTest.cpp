@@ -38,7 +38,7 @@ Ref<Sprite> Picture(const std::string& file) {
 /// The real game, whose player opens the profile from the home screen's main page.
 class ProfileJourneyTest : public testing::Test {
 protected:
-    explicit ProfileJourneyTest(DriverOptions options = {}) : driver(std::move(options)) {}
+    explicit ProfileJourneyTest(const DriverOptions& options = {}) : driver(options) {}
 
     void OpenHome() {
         driver.Tap("HomeButton");

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Strings.h"
@@ -81,8 +82,8 @@ TEST_F(WindowTest, WithoutTheFocusTheGameLetsGoAndStandsStillButRepaints) {
 TEST_F(WindowTest, TheGameRunsInAWindowOfAnySize) {
     for (const std::string size : {"1x1", "4000x100"}) {
         Program game = Start(size, "");
-        display.Do(theWindow + "mousemove 500 500 click 1 " + theWindow +
-                   "windowmove 0 0 windowsize 300 900");
+        display.Do(
+            fmt::format("{0}mousemove 500 500 click 1 {0}windowmove 0 0 windowsize 300 900", theWindow));
         EXPECT_TRUE(Eventually([&] { return display.PixelAt(290, 890) != 0; })) << size;
         ExpectCleanQuit(game, SIGINT);
     }

@@ -16,7 +16,7 @@ constexpr int pollMilliseconds = 50;
 std::string ReadRequestHead(int connection) {
     std::string head;
     char buffer[1024];
-    while (head.find("\r\n\r\n") == std::string::npos && head.size() < 64 * 1024) {
+    while (head.find("\r\n\r\n") == std::string::npos && head.size() < size_t{64} * 1024) {
         const ssize_t read = recv(connection, buffer, sizeof buffer, 0);
         if (read <= 0) {
             break;

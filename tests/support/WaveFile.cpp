@@ -22,7 +22,7 @@ std::string WaveFile(float seconds, float level) {
     constexpr int rate = 44'100;
 
     const std::string format = LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(rate, 4) +
-                               LittleEndian(rate * 2, 4) + LittleEndian(2, 2) + LittleEndian(16, 2);
+                               LittleEndian(size_t{rate} * 2, 4) + LittleEndian(2, 2) + LittleEndian(16, 2);
     std::string samples;
     for (int left = Engine::RoundToInt(seconds * rate); left > 0; --left) {
         samples += LittleEndian(Engine::RoundToInt(level * 32'767), 2);

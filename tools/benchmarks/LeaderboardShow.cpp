@@ -24,7 +24,7 @@ namespace {
 
 constexpr int botCount = 250;
 constexpr int rounds = 30;
-constexpr std::int64_t weekSeconds = 7 * 24 * 3600;
+constexpr std::int64_t weekSeconds = std::int64_t{7} * 24 * 3600;
 
 /// A bot whose points are a plain number, as a bot's saved record keeps them.
 class Bot : public PersonalInfo {

@@ -76,8 +76,11 @@ Turn BotPlayer::MakeMove() {
         // Every drag came back, or none could be tried while a tutorial holds the level: it may be waiting
         // for a tap, or for its power-up.
         const bool isHeld = ranked.empty() && IsInTutorial();
-        if ((!ranked.empty() || isHeld) && ++refusals <= maxAnswers &&
-            AnswerTutorial(refusals > 1 || isHeld)) {
+        const bool mayAnswer = !ranked.empty() || isHeld;
+        if (mayAnswer) {
+            ++refusals;
+        }
+        if (mayAnswer && refusals <= maxAnswers && AnswerTutorial(refusals > 1 || isHeld)) {
             idle = 0;
             continue;
         }

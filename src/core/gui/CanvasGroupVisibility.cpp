@@ -6,34 +6,34 @@
 using namespace Engine;
 
 void CanvasGroupVisibility::Describe(Type<CanvasGroupVisibility>& type) {
-    type.Field("canvasGroup", &CanvasGroupVisibility::_CanvasGroup);
-    type.Field("animationTime", &CanvasGroupVisibility::_AnimationTime);
-    type.Field("showByDefault", &CanvasGroupVisibility::_ShowByDefault);
-    type.Field("isIndependentUpdate", &CanvasGroupVisibility::_IsIndependentUpdate);
+    type.Field("canvasGroup", &CanvasGroupVisibility::canvasGroup);
+    type.Field("animationTime", &CanvasGroupVisibility::animationTime);
+    type.Field("showByDefault", &CanvasGroupVisibility::showByDefault);
+    type.Field("isIndependentUpdate", &CanvasGroupVisibility::isIndependentUpdate);
     DescribeVisibility(type);
 }
 
 void CanvasGroupVisibility::OnWake() {
-    if (_CanvasGroup) {
-        _CanvasGroup->SetAlpha(_ShowByDefault ? 1 : 0);
-        SetTakesInput(_ShowByDefault);
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(showByDefault ? 1 : 0);
+        SetTakesInput(showByDefault);
     }
 }
 
 void CanvasGroupVisibility::Fade(bool isShown, float duration) {
-    if (!_CanvasGroup) {
+    if (!canvasGroup) {
         return;
     }
 
-    Tweens::Kill(_CanvasGroup);
+    Tweens::Kill(canvasGroup);
     SetTakesInput(isShown);
-    Tweens::Fade(_CanvasGroup, isShown ? 1 : 0, duration)
-        .SetUnscaledTime(_IsIndependentUpdate)
+    Tweens::Fade(canvasGroup, isShown ? 1 : 0, duration)
+        .SetUnscaledTime(isIndependentUpdate)
         .OnStart({isShown ? &onStartShow : &onStartHide, &SubscriptionEvent::Invoke})
         .OnComplete({isShown ? &onEndShow : &onEndHide, &SubscriptionEvent::Invoke});
 }
 
 void CanvasGroupVisibility::SetTakesInput(bool takesInput) {
-    _CanvasGroup->SetBlocksRaycasts(takesInput);
-    _CanvasGroup->SetInteractable(takesInput);
+    canvasGroup->SetBlocksRaycasts(takesInput);
+    canvasGroup->SetInteractable(takesInput);
 }

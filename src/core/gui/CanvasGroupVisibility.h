@@ -9,8 +9,8 @@ class CanvasGroupVisibility : public Engine::Component, public VantorGames::UIVi
 public:
     static void Describe(Engine::Type<CanvasGroupVisibility>& type);
 
-    void Show() override { Fade(true, _AnimationTime); }
-    void Hide() override { Fade(false, _AnimationTime); }
+    void Show() override { Fade(true, animationTime); }
+    void Hide() override { Fade(false, animationTime); }
     void ShowImmediately() override { Fade(true, 0); }
     void HideImmediately() override { Fade(false, 0); }
 
@@ -21,8 +21,8 @@ private:
     void Fade(bool isShown, float duration);
     void SetTakesInput(bool takesInput);
 
-    Engine::Ref<Engine::CanvasGroup> _CanvasGroup;
-    float _AnimationTime = 0.5f;  ///< Seconds.
-    bool _ShowByDefault = false;
-    bool _IsIndependentUpdate = false;  ///< Fades on while the game is frozen.
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    float animationTime = 0.5f;  ///< Seconds.
+    bool showByDefault = false;
+    bool isIndependentUpdate = false;  ///< Fades on while the game is frozen.
 };

@@ -12,15 +12,15 @@ void ComposeCanvasElementVisibilityController::Describe(
 }
 
 auto ComposeCanvasElementVisibilityController::UiVisibilityControllers() -> const Controllers& {
-    if (!_UIVisibilityControllers) {
+    if (!cachedControllers) {
         Validate();
-        Controllers& found = _UIVisibilityControllers.emplace();
+        Controllers& found = cachedControllers.emplace();
         for (const Ref<SceneObject> listed : visibilityControllers) {
             std::ranges::copy(listed->GetComponents<IUIVisibilityController>(), std::back_inserter(found));
         }
         std::erase(found, Ref<IUIVisibilityController>(this));
     }
-    return *_UIVisibilityControllers;
+    return *cachedControllers;
 }
 
 void ComposeCanvasElementVisibilityController::Validate() {

@@ -38,5 +38,5 @@ private:
     void Forward(void (IUIVisibilityController::*operation)());
     Engine::Ref<IUIVisibilityController> First();
 
-    std::optional<Controllers> _UIVisibilityControllers;
+    std::optional<Controllers> cachedControllers;
 };

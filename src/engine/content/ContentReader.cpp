@@ -131,6 +131,7 @@ Binding ContentReader::ReadBinding(const DataNode& node, EventArguments eventArg
 
 std::vector<Value> ContentReader::ReadArguments(const DataNode& with, const OperationInfo& operation) {
     std::vector<Value> arguments;
+    arguments.reserve(operation.parameters.size());
     for (const OperationInfo::Parameter& parameter : operation.parameters) {
         arguments.push_back(
             parameter.read(*this, operation.parameters.size() == 1 ? with : with.Items()[arguments.size()]));

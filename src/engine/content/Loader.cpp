@@ -151,7 +151,11 @@ Ref<Asset> Loader::AddAsset(const DataNode& document, std::string name, bool isO
     const auto asset =
         AssetLifecycle::Adopt(CreateAs<Asset>({typeEntry.Key(), &typeEntry, &typeEntry}, "an asset"));
     const DataNode* givenName = document.Find("name");
-    asset->SetName(givenName ? givenName->Text() : std::move(name));
+    if (givenName) {
+        asset->SetName(givenName->Text());
+    } else {
+        asset->SetName(std::move(name));
+    }
 
     std::vector<FieldLayer> layers{{&typeEntry}};
     for (const DataNode* from = document.Find("from"); from;) {

@@ -140,7 +140,8 @@ int NavMeshGeometry::AddPoint(Vector3 point) {
 }
 
 Vector3 NavMeshGeometry::PointAt(int index) const {
-    return {points[index * 3], points[index * 3 + 1], points[index * 3 + 2]};
+    const auto first = static_cast<size_t>(index) * 3;
+    return {points[first], points[first + 1], points[first + 2]};
 }
 
 void NavMeshGeometry::AddTriangle(int a, int b, int c, Vector3 outward) {

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/base/Numbers.h"
@@ -15,7 +16,7 @@ void RequireInside(Vector2Int corner, Vector2Int extent, Vector2Int size) {
 }
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
 }  // namespace

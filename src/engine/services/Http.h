@@ -20,7 +20,7 @@ struct HttpReply {
 
 /// What one request may take before it counts as failed.
 struct HttpLimits {
-    std::size_t maxBodyBytes = 64 * 1024;
+    std::size_t maxBodyBytes = std::size_t{64} * 1024;
     double connectSeconds = 5;
     double totalSeconds = 10;  ///< Also ends a reply that never finishes.
 };

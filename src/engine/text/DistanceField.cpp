@@ -29,8 +29,8 @@ std::vector<Segment> CutUp(const std::vector<Contour>& contours) {
     std::vector<Segment> segments;
     for (const Contour& contour : contours) {
         for (size_t i = 0; i < contour.size(); ++i) {
-            const Vector2 from = contour[i];
-            const Vector2 to = contour[(i + 1) % contour.size()];
+            const Vector2& from = contour[i];
+            const Vector2& to = contour[(i + 1) % contour.size()];
             const int pieces = static_cast<int>(std::ceil(glm::distance(from, to) / longest));
             Vector2 start = from;
             for (int piece = 1; piece <= pieces; ++piece) {

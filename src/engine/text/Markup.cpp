@@ -103,8 +103,9 @@ private:
 
     bool AddSpriteByIndex(std::string_view digits) {
         int index = -1;
-        const char* end = digits.data() + digits.size();
-        if (std::from_chars(digits.data(), end, index).ptr != end || index < 0) {
+        const char* begin = digits.data();
+        const char* end = begin + digits.size();
+        if (std::from_chars(begin, end, index).ptr != end || index < 0) {
             return false;
         }
         Add(TextItem::spriteCharacter).spriteIndex = index;

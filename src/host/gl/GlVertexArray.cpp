@@ -11,6 +11,11 @@ GLenum UsageOf(GlUsage usage) {
     return usage == GlUsage::Static ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
 }
 
+/// An attribute's place in the bound buffer, which the attribute call takes in the place of a pointer.
+const void* BufferOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr): the call's own form.
+}
+
 }  // namespace
 
 void GlBuffer::FillBytes(std::span<const std::byte> bytes, GlUsage usage) {
@@ -24,7 +29,7 @@ void GlBuffer::Feed(GlAttributes attributes, int first, unsigned divisor) const 
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, count, type == GlAttribute::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
                               type == GlAttribute::Type::Fraction, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(offset + first * stride));
+                              BufferOffset(offset + first * stride));
         glVertexAttribDivisor(location, divisor);
     }
 }

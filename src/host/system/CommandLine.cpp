@@ -69,7 +69,7 @@ std::optional<Vector2Int> CommandLine::TakeSize(std::string_view name) {
     }
 
     const std::vector<std::string> sides = Split(*text, 'x');
-    const Vector2Int size(ParseSide(sides.front()), ParseSide(sides.back()));
+    Vector2Int size(ParseSide(sides.front()), ParseSide(sides.back()));
     if (sides.size() != 2 || size.x == 0 || size.y == 0) {
         throw UsageError(fmt::format("{} needs WxH, each from 1 to {}, not '{}'", name, largestSide, *text));
     }

@@ -37,7 +37,11 @@ void SdlRumble::Stop() {
 
 void SdlRumble::Advance(float seconds) {
     // One step a frame at most, so that a long frame swallows no pulse.
-    if (!pattern.steps.empty() && (pattern.steps.front().seconds -= seconds) <= 0) {
+    if (pattern.steps.empty()) {
+        return;
+    }
+    pattern.steps.front().seconds -= seconds;
+    if (pattern.steps.front().seconds <= 0) {
         pattern.steps.erase(pattern.steps.begin());
         DriveMotors();
     }

@@ -42,7 +42,8 @@ public:
     bool TryGetUpgradeRequirementOfLevel(int upgradeLevel, std::shared_ptr<T>& requirement) const {
         requirement = nullptr;
         for (const auto& candidate : GetUpgradeRequirementsOfLevel(upgradeLevel)) {
-            if ((requirement = std::dynamic_pointer_cast<T>(candidate))) {
+            requirement = std::dynamic_pointer_cast<T>(candidate);
+            if (requirement) {
                 return true;
             }
         }

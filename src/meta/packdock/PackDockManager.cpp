@@ -12,7 +12,6 @@
 #include "meta/unpack/UnpackEventCode.h"
 
 using namespace Engine;
-using GachaSystem::Core::GachaPack;
 using Quenloft::Events::GameEventHandler;
 using State = GachaPackDockSlotState;
 

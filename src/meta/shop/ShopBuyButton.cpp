@@ -65,7 +65,7 @@ void ShopBuyButton::SetIsLockBtn(bool value) {
 
 void ShopBuyButton::OverrideSetup(Ref<ShopProductSO> product) {
     UnsubscribeEvents();
-    shopProductSO = std::move(product);
+    shopProductSO = product;
     SubscribeEvents();
     SetupView();
     hasSetup = true;

@@ -106,6 +106,6 @@ void ShopPurchaseListener::GrantItems(const CurrencyBuyButton& button, const Cur
         }
     }
     if (!packs.empty()) {
-        GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, {nullptr, std::move(packs), nullptr});
+        GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, {nullptr, packs, nullptr});
     }
 }

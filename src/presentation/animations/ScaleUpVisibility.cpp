@@ -6,17 +6,17 @@
 using namespace Engine;
 
 void ScaleUpVisibility::Describe(Type<ScaleUpVisibility>& type) {
-    type.Field("container", &ScaleUpVisibility::_Container);
-    type.Field("canvasGroup", &ScaleUpVisibility::_CanvasGroup);
-    type.Field("animationTime", &ScaleUpVisibility::_AnimationTime);
+    type.Field("container", &ScaleUpVisibility::container);
+    type.Field("canvasGroup", &ScaleUpVisibility::canvasGroup);
+    type.Field("animationTime", &ScaleUpVisibility::animationTime);
     type.Field("easeIn", &ScaleUpVisibility::easeIn);
     type.Field("easeOut", &ScaleUpVisibility::easeOut);
-    type.Field("showByDefault", &ScaleUpVisibility::_ShowByDefault);
+    type.Field("showByDefault", &ScaleUpVisibility::showByDefault);
     DescribeVisibility(type);
 }
 
 void ScaleUpVisibility::OnWake() {
-    if (_ShowByDefault) {
+    if (showByDefault) {
         ShowImmediately();
     } else {
         HideImmediately();
@@ -25,16 +25,16 @@ void ScaleUpVisibility::OnWake() {
 
 void ScaleUpVisibility::Show() {
     onStartShow.Invoke();
-    _Container->GetObject()->SetActive(true);
+    container->GetObject()->SetActive(true);
     StopRunning();
 
-    _CanvasGroup->SetAlpha(0);
-    Tweens::Fade(_CanvasGroup, 1, _AnimationTime)
+    canvasGroup->SetAlpha(0);
+    Tweens::Fade(canvasGroup, 1, animationTime)
         .SetEase(easeIn)
         .SetUnscaledTime()
         .OnComplete({this, [this] { SetTakesInput(true); }});
-    _Container->SetLocalScale(Vector3(0));
-    Tweens::Scale(_Container, 1, _AnimationTime)
+    container->SetLocalScale(Vector3(0));
+    Tweens::Scale(container, 1, animationTime)
         .SetEase(easeIn)
         .SetUnscaledTime()
         .OnComplete({&onEndShow, &SubscriptionEvent::Invoke});
@@ -45,10 +45,10 @@ void ScaleUpVisibility::Hide() {
     SetTakesInput(false);
     StopRunning();
 
-    _CanvasGroup->SetAlpha(1);
-    Tweens::Fade(_CanvasGroup, 0, _AnimationTime).SetEase(easeIn).SetUnscaledTime();
-    _Container->SetLocalScale(Vector3(1));
-    Tweens::Scale(_Container, 0, _AnimationTime)
+    canvasGroup->SetAlpha(1);
+    Tweens::Fade(canvasGroup, 0, animationTime).SetEase(easeIn).SetUnscaledTime();
+    container->SetLocalScale(Vector3(1));
+    Tweens::Scale(container, 0, animationTime)
         .SetEase(easeOut)
         .SetUnscaledTime()
         .OnComplete({this, &ScaleUpVisibility::EndHide});
@@ -60,9 +60,9 @@ void ScaleUpVisibility::ShowImmediately() {
     // has ended would leave the container shrunk to nothing.
     StopRunning();
     SetTakesInput(true);
-    _CanvasGroup->SetAlpha(1);
-    _Container->SetLocalScale(Vector3(1));
-    _Container->GetObject()->SetActive(true);
+    canvasGroup->SetAlpha(1);
+    container->SetLocalScale(Vector3(1));
+    container->GetObject()->SetActive(true);
     onEndShow.Invoke();
 }
 
@@ -71,22 +71,22 @@ void ScaleUpVisibility::HideImmediately() {
     // A show under way would otherwise fade the panel in again and let it take input.
     StopRunning();
     SetTakesInput(false);
-    _CanvasGroup->SetAlpha(0);
-    _Container->GetObject()->SetActive(false);
+    canvasGroup->SetAlpha(0);
+    container->GetObject()->SetActive(false);
     onEndHide.Invoke();
 }
 
 void ScaleUpVisibility::StopRunning() {
-    Tweens::Kill(_CanvasGroup);
-    Tweens::Kill(_Container);
+    Tweens::Kill(canvasGroup);
+    Tweens::Kill(container);
 }
 
 void ScaleUpVisibility::SetTakesInput(bool takesInput) {
-    _CanvasGroup->SetBlocksRaycasts(takesInput);
-    _CanvasGroup->SetInteractable(takesInput);
+    canvasGroup->SetBlocksRaycasts(takesInput);
+    canvasGroup->SetInteractable(takesInput);
 }
 
 void ScaleUpVisibility::EndHide() {
-    _Container->GetObject()->SetActive(false);
+    container->GetObject()->SetActive(false);
     onEndHide.Invoke();
 }

@@ -17,8 +17,8 @@ public:
     void ShowImmediately() override;
     void HideImmediately() override;
 
-    Engine::Ref<Engine::RectTransform> Container() const { return _Container; }
-    Engine::Ref<Engine::CanvasGroup> CanvasGroup() const { return _CanvasGroup; }
+    Engine::Ref<Engine::RectTransform> Container() const { return container; }
+    Engine::Ref<Engine::CanvasGroup> CanvasGroup() const { return canvasGroup; }
 
 protected:
     /// Shows or hides at once, as authored.
@@ -30,10 +30,10 @@ private:
     void SetTakesInput(bool takesInput);
     void EndHide();
 
-    Engine::Ref<Engine::RectTransform> _Container;
-    Engine::Ref<Engine::CanvasGroup> _CanvasGroup;
-    float _AnimationTime = 0.5f;  ///< Seconds.
+    Engine::Ref<Engine::RectTransform> container;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    float animationTime = 0.5f;  ///< Seconds.
     Engine::Ease easeIn = Engine::Ease::OutQuint;
     Engine::Ease easeOut = Engine::Ease::OutQuint;
-    bool _ShowByDefault = false;
+    bool showByDefault = false;
 };

@@ -7,26 +7,26 @@
 using namespace Engine;
 
 void ZoomingVisibility::Describe(Type<ZoomingVisibility>& type) {
-    type.Field("canvasGroup", &ZoomingVisibility::_CanvasGroup);
-    type.Field("animationTime", &ZoomingVisibility::_AnimationTime);
-    type.Field("showByDefault", &ZoomingVisibility::_ShowByDefault);
+    type.Field("canvasGroup", &ZoomingVisibility::canvasGroup);
+    type.Field("animationTime", &ZoomingVisibility::animationTime);
+    type.Field("showByDefault", &ZoomingVisibility::showByDefault);
     DescribeVisibility(type);
 }
 
 void ZoomingVisibility::OnWake() {
-    if (_CanvasGroup) {
-        _CanvasGroup->SetAlpha(_ShowByDefault ? 1 : 0);
-        SetTakesInput(_ShowByDefault);
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(showByDefault ? 1 : 0);
+        SetTakesInput(showByDefault);
     }
 }
 
 void ZoomingVisibility::Zoom(bool isShowing, float duration) {
-    if (!_CanvasGroup) {
+    if (!canvasGroup) {
         return;
     }
 
     if (isShowing) {
-        _CanvasGroup->SetAlpha(1);
+        canvasGroup->SetAlpha(1);
     }
     SetTakesInput(isShowing);
     // Where it stands: an interrupted zoom tells nothing of its end.
@@ -43,13 +43,13 @@ void ZoomingVisibility::Zoom(bool isShowing, float duration) {
 }
 
 void ZoomingVisibility::EndHide() {
-    if (_CanvasGroup) {
-        _CanvasGroup->SetAlpha(0);
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0);
     }
     onEndHide.Invoke();
 }
 
 void ZoomingVisibility::SetTakesInput(bool takesInput) {
-    _CanvasGroup->SetBlocksRaycasts(takesInput);
-    _CanvasGroup->SetInteractable(takesInput);
+    canvasGroup->SetBlocksRaycasts(takesInput);
+    canvasGroup->SetInteractable(takesInput);
 }

@@ -10,8 +10,8 @@ class ZoomingVisibility : public Engine::Component, public VantorGames::UIVisibi
 public:
     static void Describe(Engine::Type<ZoomingVisibility>& type);
 
-    void Show() override { Zoom(true, _AnimationTime); }
-    void Hide() override { Zoom(false, _AnimationTime); }
+    void Show() override { Zoom(true, animationTime); }
+    void Hide() override { Zoom(false, animationTime); }
     /// These still tell, from the next tween update.
     void ShowImmediately() override { Zoom(true, 0); }
     void HideImmediately() override { Zoom(false, 0); }
@@ -25,7 +25,7 @@ private:
     void EndHide();
     void SetTakesInput(bool takesInput);
 
-    Engine::Ref<Engine::CanvasGroup> _CanvasGroup;
-    float _AnimationTime = 0.25f;  ///< Seconds.
-    bool _ShowByDefault = false;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    float animationTime = 0.25f;  ///< Seconds.
+    bool showByDefault = false;
 };

@@ -18,7 +18,7 @@ void BezierLineRenderer::Rebuild() {
     const Ref<Bezier> bezier = BezierOf();
     const int pieces = SegmentCount();
     std::vector<Vector3> positions;
-    positions.reserve(static_cast<size_t>(bezier->SegmentCount() * (pieces + 1)));
+    positions.reserve(static_cast<size_t>(bezier->SegmentCount()) * static_cast<size_t>(pieces + 1));
     for (int i = 0; i < bezier->SegmentCount(); ++i) {
         for (int k = 0; k <= pieces; ++k) {
             Matrix4 frame;

@@ -165,6 +165,7 @@ void DroneGroup::HandleOnSlotSelected(Ref<BoardSlot> selectedSlot, const Grid& g
     TakeBoxes(selectedSlot, grid);
 
     std::vector<Ref<Drone>> grabbing;
+    grabbing.reserve(drones.size());
     for (const DroneInfo& info : drones) {
         grabbing.push_back(info.Drone);
     }

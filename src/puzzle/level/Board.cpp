@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/events/GameEventHandler.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
@@ -230,17 +232,20 @@ void Board::CheckStages() const {
             for (const GoalInfo& truck : *lane) {
                 const std::string color = NameOf(truck.ColorType);
                 if (goalController->GoalDict() && !goalController->GoalDict()->Has(truck.ColorType)) {
-                    throw InvalidField(*goalController, "goalStages",
-                                       name + " has a " + color + " truck, but " + color +
-                                           " has no look among the lanes' looks",
-                                       item);
+                    throw InvalidField(
+                        *goalController, "goalStages",
+                        fmt::format("{} has a {} truck, but {} has no look among the lanes' looks", name,
+                                    color, color),
+                        item);
                 }
                 // A truck whose every place is fragile is served by fragile boxes alone, counted below.
                 if (truck.FragileNeeded < truckPlaces && !made.contains(truck.ColorType)) {
-                    throw InvalidField(*goalController, "goalStages",
-                                       name + " has a " + color + " truck, but the stage makes no " + color +
-                                           " boxes: add " + color + " to its colorInStage or preset one",
-                                       item);
+                    throw InvalidField(
+                        *goalController, "goalStages",
+                        fmt::format("{0} has a {1} truck, but the stage makes no {1} boxes: add {1} "
+                                    "to its colorInStage or preset one",
+                                    name, color),
+                        item);
                 }
                 fragileNeeded[truck.ColorType] += truck.FragileNeeded;
             }
@@ -368,6 +373,7 @@ void Board::BuildFromLayout() {
     };
 
     std::vector<std::vector<std::vector<BoardLayout::Cell>>> cells;
+    cells.reserve(static_cast<size_t>(layout.StageCount()));
     for (int stage = 0; stage < layout.StageCount(); ++stage) {
         cells.push_back(layout.StageCells(stage));
     }

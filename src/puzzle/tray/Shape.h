@@ -20,7 +20,7 @@ struct Shape {
 
     Shape() = default;
     Shape(std::vector<Engine::Vector2Int> offsets, Engine::Ref<GoalSO> look)
-        : localIndexes(std::move(offsets)), ColorType(std::move(look)) {}
+        : localIndexes(std::move(offsets)), ColorType(look) {}
 
     const std::vector<Engine::Vector2Int>& Drones() const { return localIndexes; }
     int Capacity() const { return static_cast<int>(localIndexes.size()); }

@@ -47,7 +47,8 @@ void BaseFTUE::OnWake() {
     const Vector2Int pixels = main ? main->PixelSize() : Vector2Int(0);
     screenHeight = referenceHeight;
     // In integers, as the canvas's reference width is a whole number of units.
-    screenWidth = pixels.y == 0 ? 0 : static_cast<float>(pixels.x * referenceHeight / pixels.y);
+    const int wholeWidth = pixels.y == 0 ? 0 : pixels.x * referenceHeight / pixels.y;
+    screenWidth = static_cast<float>(wholeWidth);
 
     FTUECanvas->GetObject()->SetActive(false);
 

@@ -29,6 +29,7 @@ protected:
     /// The milestone ranks that the bus has heard of.
     static std::vector<int> Milestones(const BusLog& log) {
         std::vector<int> ranks;
+        ranks.reserve(log.raises.size());
         for (const Payload& payload : log.raises) {
             ranks.push_back(payload[0].Get<int>());
         }

@@ -127,6 +127,7 @@ TEST_F(LeaderboardTest, APlayerInTheLeadShowsAloneInTheSectionWhichFollowsTheFir
 
 TEST_F(LeaderboardTest, APlayerFarBeyondTheCapShowsAmongTheRanksAroundTheCapAndTheSectionRests) {
     std::vector<float> botPoints;
+    botPoints.reserve(260);
     for (int index = 0; index < 260; ++index) {
         botPoints.push_back(1000.0f - static_cast<float>(index));
     }
@@ -151,6 +152,7 @@ TEST_F(LeaderboardTest, APlayerFarBeyondTheCapShowsAmongTheRanksAroundTheCapAndT
 
 TEST_F(LeaderboardTest, TheSectionRisesWithItsRowsInTheListAndSticksToTheTopOfTheList) {
     std::vector<float> botPoints;
+    botPoints.reserve(30);
     for (int index = 0; index < 30; ++index) {
         botPoints.push_back(100.0f - static_cast<float>(index));
     }

@@ -119,7 +119,7 @@ TEST_F(CountryLookupTest, AsksEveryHalfSecondOfRealTimeUntilTheServiceFindsTheCo
 }
 
 TEST_F(CountryLookupTest, TakesAHugeUnfinishedRedirectedMistypedOrCodelessReplyForAFailure) {
-    Serve({Answer::Json("{\"geoplugin_status\": 200" + std::string(100 * 1024, ' ') + "}"),
+    Serve({Answer::Json("{\"geoplugin_status\": 200" + std::string(size_t{100} * 1024, ' ') + "}"),
            Answer::CutShort(R"({"geoplugin_status": 200, "geoplugin_countryCode": "FR"})"),
            Answer::Redirect("https://127.0.0.1:9/json.gp"),
            Answer::Json(R"({"geoplugin_status": "200", "geoplugin_countryCode": "FR"})"),

@@ -1,5 +1,6 @@
 #include "competition/profile/PlayerAvatarUI.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "competition/leaderboard/AvatarItemSO.h"
@@ -38,9 +39,9 @@ protected:
         for (const auto& [name, picture] : items) {
             const std::string modules =
                 picture.empty() ? "[]" : "[MonoImageItemModule: {thumbnailImage: " + picture + "}]";
-            game.Write("assets/" + family + "/" + name + ".yaml",
+            game.Write(fmt::format("assets/{}/{}.yaml", family, name),
                        "AvatarItemSO: {itemModules: " + modules + "}");
-            names += (names.empty() ? "" : ", ") + family + "/" + name;
+            names += fmt::format("{}{}/{}", names.empty() ? "" : ", ", family, name);
         }
         game.Write("assets/" + family + "/in-use.yaml",
                    "PPrefItemSOVariable: {key: " + family + ", itemSOList: " + family +

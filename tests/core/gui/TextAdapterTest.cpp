@@ -91,8 +91,12 @@ TEST_F(TextAdapterTest, ValuesAreFormattedByTheirAssetOrElseByTheCulture) {
         {"StringValueTextUI", "valueVariable: word", "Ace"},
     };
     for (const auto& [component, fields, expected] : cases) {
-        const auto label = Label("Text: '{value}', " + component +
-                                 ": {textAdapter: {textType: BuildIn, textBuiltIn: .}, " + fields + "}");
+        std::string components = "Text: '{value}', ";
+        components += component;
+        components += ": {textAdapter: {textType: BuildIn, textBuiltIn: .}, ";
+        components += fields;
+        components += "}";
+        const auto label = Label(components);
         EXPECT_EQ(label->GetText(), expected) << fields;
     }
 }

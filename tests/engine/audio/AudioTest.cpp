@@ -29,6 +29,7 @@ protected:
 
     std::vector<float> Gains() const {
         std::vector<float> gains;
+        gains.reserve(device.unstopped.size());
         for (const auto& [voice, sound] : device.unstopped) {
             gains.push_back(sound.gain);
         }

@@ -80,7 +80,7 @@ TEST_F(CanvasBatcherTest, GreyStaysInTheBatchAndOnlyAnotherShaderBreaksIt) {
     EXPECT_EQ(Drawn().batches.size(), 1U);
     const CanvasPaint paints[] = {CanvasPaint::Picture, CanvasPaint::GreyPicture, CanvasPaint::GreyGlyph,
                                   CanvasPaint::Glyph};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Drawn().vertices.at(i * 4).paint, paints[i]) << i;
     }
 

@@ -59,7 +59,7 @@ TEST(CurlHttpClient, FollowsARedirectOnlyToPlainHttp) {
 TEST(CurlHttpClient, FailsRepliesThatBreakItsLimits) {
     LoopbackHttpServer server([](const std::string& path) {
         if (path == "/huge") {
-            return Answer::Json(std::string(100 * 1024, 'x'));
+            return Answer::Json(std::string(size_t{100} * 1024, 'x'));
         }
         if (path == "/short") {
             return Answer::CutShort("{\"geoplugin_status\":200");
@@ -72,7 +72,7 @@ TEST(CurlHttpClient, FailsRepliesThatBreakItsLimits) {
         const char* path;
         HttpLimits limits;
     } cases[] = {
-        {"/huge", {.maxBodyBytes = 64 * 1024}},
+        {"/huge", {.maxBodyBytes = size_t{64} * 1024}},
         {"/short", {}},
         {"/never", {.totalSeconds = 0.3}},
     };

@@ -15,7 +15,6 @@ using namespace Engine;
 using namespace GachaSystem::Core;
 using testing::Each;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 

@@ -168,6 +168,7 @@ TEST_F(GachaCardKindsTest, EqualCardsGroupByCurrencyByBoosterKindAndByItem) {
     });
 
     std::vector<std::pair<std::string, int>> seen;
+    seen.reserve(groups.size());
     for (const auto& group : groups) {
         seen.emplace_back(group.representativeCard->ToString(), group.cardsAmount);
     }

@@ -10,7 +10,6 @@
 #include "meta/unpack/ShowingCardStateSO.h"
 
 using namespace Engine;
-using GachaSystem::Core::DuplicateGachaCardsGroup;
 using GachaSystem::Core::GachaCard;
 using VantorGames::UnpackAnimation::CardController;
 

@@ -20,6 +20,7 @@ using OpenPackAnimationSMTest = UnpackFixture;
 
 std::vector<int> GroupCounts(const SubPackInfo& info) {
     std::vector<int> counts;
+    counts.reserve(info.duplicateGachaCardsGroups.size());
     for (const auto& group : info.duplicateGachaCardsGroups) {
         counts.push_back(group.cardsAmount);
     }

@@ -165,6 +165,7 @@ TEST_F(SteeringTest, FollowingAPathHeadsForTheNearestPointAndOnToTheNext) {
     };
     for (const auto& [points, loop, target] : cases) {
         std::vector<PolyPath::Point> route;
+        route.reserve(points.size());
         for (const Vector3& point : points) {
             route.push_back({.position = point});
         }

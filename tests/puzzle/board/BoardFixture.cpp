@@ -63,6 +63,7 @@ Ref<BoardSlot> BoardFixture::SlotAt(int index) const {
 
 Column BoardFixture::MakeColumn(int length) const {
     std::vector<Ref<BoardSlot>> slots;
+    slots.reserve(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) {
         slots.push_back(SlotAt(i));
     }

@@ -71,6 +71,7 @@ Ref<DroneGroup> DroneFixture::Deal(const std::vector<Vector2Int>& offsets,
         Instantiate(Content::Load<SceneObject>("drones/drone-group"), {.parent = trayAnchor->GetObject()})
             ->GetComponent<DroneGroup>();
     std::vector<SpawnInfo> records;
+    records.reserve(offsets.size());
     for (size_t i = 0; i < offsets.size(); ++i) {
         records.push_back({offsets[i], i < colors.size() ? (*looks)[colors[i]] : nullptr});
     }

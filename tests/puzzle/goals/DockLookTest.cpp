@@ -52,9 +52,10 @@ TEST(DockLook, EightBaysHoldDronesInColourOrderWhileOneFliesToATruck) {
         drone->SetHoldingBox(box);
         return drone;
     };
-    std::vector<Ref<Drone>> drones;
     const ColorType arrivals[] = {ColorType::Cyan, ColorType::Red,   ColorType::Blue, ColorType::Red,
                                   ColorType::Pink, ColorType::Green, ColorType::Blue};
+    std::vector<Ref<Drone>> drones;
+    drones.reserve(std::size(arrivals));
     for (size_t i = 0; i < std::size(arrivals); ++i) {
         drones.push_back(loaded(arrivals[i], Vector3(static_cast<float>(i) - 3, 0.5f, -4)));
     }

@@ -66,6 +66,7 @@ TEST_F(DockTest, KeepsTheFragilePlacesForFragileBoxes) {
                   lowerGoalInfos: [])",
                                c.fragileNeeded));
         std::vector<Ref<Drone>> drones;
+        drones.reserve(c.arrivals.size());
         for (size_t i = 0; i < c.arrivals.size(); ++i) {
             drones.push_back(Loaded(fmt::format("D{}", i), ColorType::Red, c.arrivals[i]));
         }

@@ -105,6 +105,7 @@ TEST_F(GoalTest, PulsesThenDrivesOffAndGivesItsBoxesBackToThePool) {
     const Ref<Goal> goal = SpawnTruck(ColorType::Red, 0);
     goal->SetDestination(12);
     std::vector<Ref<Box>> boxes;
+    boxes.reserve(3);
     for (int i = 0; i < 3; ++i) {
         boxes.push_back(Load(goal));
     }

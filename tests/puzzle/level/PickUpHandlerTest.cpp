@@ -29,7 +29,6 @@
 using namespace Engine;
 using namespace Carrowind;
 using Quenloft::Events::GameEventHandler;
-using testing::IsEmpty;
 
 namespace {
 

@@ -18,7 +18,6 @@ using namespace Engine;
 using namespace Carrowind;
 using Quenloft::Events::GameEventHandler;
 using Quenloft::Helpers::PlayerInputHelper::IsPressedGUIElement;
-using testing::Each;
 using testing::ElementsAre;
 
 namespace {

@@ -22,7 +22,6 @@ using namespace Engine;
 using namespace VantorGames::Monetization;
 using Quenloft::Events::GameEventHandler;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using VantorGames::UI::MessageManager;
 
 namespace {

@@ -15,7 +15,6 @@ using namespace VantorGames;
 using Quenloft::Events::GameEventHandler;
 using Quenloft::Events::LevelEventCode;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using State = StateGameController::State;
 
 namespace {

@@ -8,7 +8,6 @@
 using namespace Engine;
 using namespace VantorGames::StateMachineBehaviour;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
