@@ -34,6 +34,7 @@ ShapeView Shape(std::vector<ShapeView::Drone> drones) {
 
 std::vector<Vector2Int> Slots(const std::vector<Move>& moves) {
     std::vector<Vector2Int> slots;
+    slots.reserve(moves.size());
     for (const Move& move : moves) {
         slots.push_back(move.slot);
     }

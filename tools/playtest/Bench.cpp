@@ -20,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// No level has more to play than this.
-constexpr long frameLimit = 60 * 60 * 5;
+constexpr long frameLimit = 60L * 60 * 5;
 /// How long a tap on Restart may take to bring the level back, or a tap on Home to open the home screen.
 constexpr int restartFrames = 120;
 /// The frames timed on each page of the home screen.

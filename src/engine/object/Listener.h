@@ -47,8 +47,10 @@ public:
         isOwned = true;
     }
 
+    // A plain function is kept as its address, which is also what tells two listeners apart.
     Listener(void (*function)(Args...))
         : identity{reinterpret_cast<uintptr_t>(function)}, call([](const Listener& self, Args... args) {
+              // NOLINTNEXTLINE(performance-no-int-to-ptr): the address kept above, turned back.
               reinterpret_cast<void (*)(Args...)>(self.identity[0])(std::forward<Args>(args)...);
           }) {}
 

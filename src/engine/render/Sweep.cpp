@@ -41,11 +41,11 @@ void AddTriangle(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c) {
 }
 
 bool IsEar(const std::vector<Vector2>& loop, const std::vector<uint32_t>& left, size_t at) {
-    const Vector2 a = loop[left[(at + left.size() - 1) % left.size()]];
-    const Vector2 b = loop[left[at]];
-    const Vector2 c = loop[left[(at + 1) % left.size()]];
+    const Vector2& a = loop[left[(at + left.size() - 1) % left.size()]];
+    const Vector2& b = loop[left[at]];
+    const Vector2& c = loop[left[(at + 1) % left.size()]];
     const auto isInside = [&](uint32_t index) {
-        const Vector2 p = loop[index];
+        const Vector2& p = loop[index];
         return p != a && p != b && p != c && Bend(a, b, p) >= 0 && Bend(b, c, p) >= 0 && Bend(c, a, p) >= 0;
     };
     return Bend(a, b, c) > 0 && std::ranges::none_of(left, isInside);

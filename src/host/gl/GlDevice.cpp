@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "host/gl/GlVertexArray.h"
+
 namespace Engine {
 namespace {
 
@@ -49,7 +51,7 @@ void GlDevice::ClearDepthAndStencil() {
 
 void GlDevice::Draw(int firstIndex, int indexCount, int instanceCount) {
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instanceCount);
+                            BufferOffset(firstIndex * sizeof(uint32_t)), instanceCount);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instanceCount;
 }

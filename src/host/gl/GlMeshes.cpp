@@ -45,6 +45,7 @@ std::vector<Vector3> SmoothNormals(const MeshData& data) {
     }
 
     std::vector<Vector3> normals;
+    normals.reserve(data.positions.size());
     for (const Vector3& position : data.positions) {
         normals.push_back(Normalized(sums[placeOf(position)]));
     }

@@ -11,11 +11,6 @@ GLenum UsageOf(GlUsage usage) {
     return usage == GlUsage::Static ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
 }
 
-/// An attribute's place in the bound buffer, which the attribute call takes in the place of a pointer.
-const void* BufferOffset(size_t offset) {
-    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr): the call's own form.
-}
-
 }  // namespace
 
 void GlBuffer::FillBytes(std::span<const std::byte> bytes, GlUsage usage) {

@@ -25,6 +25,11 @@ struct GlAttribute {
 
 using GlAttributes = std::initializer_list<GlAttribute>;
 
+/// A place in the bound buffer, which the attribute and drawing calls take in the place of a pointer.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the calls' own form.
+}
+
 /// How often a buffer is to be rewritten, which tells the driver where to keep it.
 enum class GlUsage { Static, Dynamic };
 

@@ -8,8 +8,7 @@ void SetupTransitions(std::span<const Engine::Ref<EditableStateMachine::Transiti
                       const Engine::Payload& parameters) {
     for (const Engine::Ref<EditableStateMachine::TransitionSO> transition : transitions) {
         if (transition) {
-            const Engine::Payload own = parameters;
-            transition->SetupTransition(own);
+            transition->SetupTransition(parameters);
         }
     }
 }

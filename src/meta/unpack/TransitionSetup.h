@@ -11,7 +11,8 @@ class TransitionSO;
 
 namespace VantorGames::UnpackAnimation {
 
-/// Hands each listed transition its own copy of the references, in list order.
+/// Hands each listed transition the references, in list order; each has them read-only, so none can change
+/// them for the next.
 void SetupTransitions(std::span<const Engine::Ref<EditableStateMachine::TransitionSO>> transitions,
                       const Engine::Payload& parameters);
 

@@ -35,6 +35,7 @@ Program::Program(std::vector<std::string> command, std::string_view input) {
 
     command.insert(command.begin(), "env");
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command) {
         words.push_back(word.data());
     }

@@ -59,6 +59,7 @@ std::uint32_t VirtualDisplay::PixelAt(int x, int y) const {
     // The server's memory is this file, which ends with the pixels, from the top left.
     std::ifstream memory(folder.Path() / "Xvfb_screen0", std::ios::binary);
     std::uint32_t pixel = 0;
-    memory.seekg(((y - side) * side + x) * 4, std::ios::end).read(reinterpret_cast<char*>(&pixel), 4);
+    memory.seekg(std::streamoff{(y - side) * side + x} * 4, std::ios::end)
+        .read(reinterpret_cast<char*>(&pixel), 4);
     return pixel & 0xFFFFFF;
 }

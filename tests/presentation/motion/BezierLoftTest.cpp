@@ -86,10 +86,11 @@ TEST_F(BezierLoftTest, ALoopRunsOnAlongTheClosingSegmentButEndsShortOfTheFirstRi
     // Four rings to each of the three segments, and one more at the end of the one before the last point.
     ASSERT_EQ(data.positions.size(), 13 * 3);
     EXPECT_EQ(data.indices.size(), 12 * 6);
-    EXPECT_EQ(data.positions[8U * 3], Vector3(6, 0, 0));
-    EXPECT_EQ(data.positions[9U * 3], Vector3(6, 0, 0)) << "the closing segment starts there again";
-    EXPECT_EQ(data.uvs[12U * 3].y, 11.0f / 8) << "the texture runs on past 1 along the closing segment";
-    EXPECT_GT(glm::distance(data.positions[12U * 3], Vector3(0)), 0.5f);
+    constexpr size_t ring = 3;  // vertices to a ring
+    EXPECT_EQ(data.positions[8 * ring], Vector3(6, 0, 0));
+    EXPECT_EQ(data.positions[9 * ring], Vector3(6, 0, 0)) << "the closing segment starts there again";
+    EXPECT_EQ(data.uvs[12 * ring].y, 11.0f / 8) << "the texture runs on past 1 along the closing segment";
+    EXPECT_GT(glm::distance(data.positions[12 * ring], Vector3(0)), 0.5f);
 }
 
 TEST_F(BezierLoftTest, APathReplacesTheProfileAndTooShortAProfileLeavesTheMeshAsItWas) {

@@ -93,6 +93,7 @@ struct JointHold {
 
 std::vector<std::string> Names(const std::vector<Ref<Rigidbody>>& bodies) {
     std::vector<std::string> names;
+    names.reserve(bodies.size());
     for (const Ref<Rigidbody>& body : bodies) {
         names.push_back(body ? body->Name() : "-");
     }

@@ -541,6 +541,7 @@ TEST_F(BoardTest, ThePowerUpButtonsAreOffWhileAStageChangeClearsTheBoard) {
     ASSERT_EQ(buttons.size(), 4u);
     const auto interactable = [&buttons] {
         std::vector<bool> states;
+        states.reserve(buttons.size());
         for (const Ref<PowerUpButtonUI>& button : buttons) {
             states.push_back(button->PowerUpButton()->IsInteractable());
         }

@@ -65,6 +65,7 @@ void LevelFixture::Watch(EnumValue code) {
     GameEventHandler::AddActionEvent(
         code, GameEventHandler::ParamListener::Unowned([this, code](const Payload& payload) {
             std::vector<std::string> values;
+            values.reserve(static_cast<size_t>(payload.Size()));
             for (int i = 0; i < payload.Size(); ++i) {
                 values.push_back(Describe(payload[i]));
             }
@@ -74,18 +75,22 @@ void LevelFixture::Watch(EnumValue code) {
 
 void LevelFixture::SpawnLevel(const Level& drawn) {
     std::vector<std::string> boards;
+    boards.reserve(drawn.boards.size());
     for (const std::vector<std::string>& rows : drawn.boards) {
         std::vector<std::string> quoted;
+        quoted.reserve(rows.size());
         for (const std::string& row : rows) {
             quoted.push_back(fmt::format("\"{}\"", row));
         }
         boards.push_back(fmt::format("[{}]", fmt::join(quoted, ", ")));
     }
     std::vector<std::string> colors;
+    colors.reserve(drawn.colors.size());
     for (const std::string& list : drawn.colors) {
         colors.push_back(fmt::format("{{colorInStage: {}}}", list));
     }
     std::vector<std::string> trucks;
+    trucks.reserve(drawn.trucks.size());
     for (const std::string& lanes : drawn.trucks) {
         trucks.push_back(fmt::format("{{{}}}", lanes));
     }

@@ -56,6 +56,7 @@ std::vector<Ref<DroneGroup>> TrayFixture::Groups() const {
 
 std::vector<int> TrayFixture::Capacities(const std::vector<Ref<DroneGroup>>& groups) {
     std::vector<int> capacities;
+    capacities.reserve(groups.size());
     for (const Ref<DroneGroup>& group : groups) {
         capacities.push_back(group->Capacity());
     }

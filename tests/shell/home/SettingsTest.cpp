@@ -12,7 +12,6 @@
 using namespace Engine;
 using namespace VantorGames::Home;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
