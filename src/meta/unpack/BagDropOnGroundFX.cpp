@@ -46,9 +46,7 @@ void BagDropOnGroundFX::PlayAnim() {
     if (m_OpenBagVFX) {
         m_OpenBagVFX->PlayFX();
     }
-    if (const auto sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(GeneralSFX::UIDropBox, 1);
-    }
+    SoundManager::TryPlaySFX(GeneralSFX::UIDropBox, 1);
 }
 
 }  // namespace VantorGames::UnpackAnimation

@@ -15,6 +15,7 @@
 #include "meta/unpack/TransitionSetup.h"
 #include "meta/unpack/UnpackEffects.h"
 #include "meta/unpack/UnpackEventCode.h"
+#include "shell/audio/SoundManager.h"
 
 using namespace Engine;
 using Quenloft::Events::GameEventHandler;
@@ -76,7 +77,7 @@ void CardFlyingUpStateSO::StateEnable() {
     if (isNewItem && darken) {
         Tweens::Fade(darken, 1, cardJumpOutDuration).SetDelay(cardDelay);
     }
-    UnpackEffects::PlaySound(GeneralSFX::UIBoxShaking);
+    Template::SoundManager::TryPlaySFX(GeneralSFX::UIBoxShaking);
 
     // The transition takes the card's place as it is handed over, so it is handed over in place.
     Tweens::Kill(rect);
@@ -127,7 +128,7 @@ void CardFlyingUpStateSO::StartFlight() {
         .SetDelay(cardDelay)
         .OnStart({effect, [effect] {
                       effect->Play();
-                      UnpackEffects::PlaySound(GeneralSFX::UIOpenBox);
+                      Template::SoundManager::TryPlaySFX(GeneralSFX::UIOpenBox);
                   }});
 }
 

@@ -21,6 +21,7 @@
 #include "meta/unpack/TransitionSetup.h"
 #include "meta/unpack/UnpackEffects.h"
 #include "meta/unpack/UnpackEventCode.h"
+#include "shell/audio/SoundManager.h"
 
 using namespace Engine;
 using GachaSystem::Core::GachaCard;
@@ -139,7 +140,7 @@ void ShowingCardStateSO::StateEnable() {
     HidePrompt();
     elapsedTime = 0;
     isCTAShown = false;
-    UnpackEffects::PlaySound(GeneralSFX::UICardFlip);
+    Template::SoundManager::TryPlaySFX(GeneralSFX::UICardFlip);
 }
 
 bool ShowingCardStateSO::TakeNewItem() {

@@ -14,6 +14,7 @@
 #include "meta/unpack/SummaryUI.h"
 #include "meta/unpack/TransitionSetup.h"
 #include "meta/unpack/UnpackEffects.h"
+#include "shell/audio/SoundManager.h"
 
 using namespace Engine;
 
@@ -95,7 +96,7 @@ void SummaryStateSO::OpenBagBehind() const {
             animator->SetTrigger("FirstOpen");
         }
         light->Play();
-        UnpackEffects::PlaySound(GeneralSFX::UIBoxShaking);
+        Template::SoundManager::TryPlaySFX(GeneralSFX::UIBoxShaking);
     }
 }
 

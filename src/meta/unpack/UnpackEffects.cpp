@@ -3,18 +3,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/unpack/AbstractPack.h"
-#include "shell/audio/SoundManager.h"
 
 using namespace Engine;
-using VantorGames::Template::SoundManager;
 
 namespace VantorGames::UnpackAnimation::UnpackEffects {
-
-void PlaySound(GeneralSFX key) {
-    if (const auto sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(key, 1);
-    }
-}
 
 void ShowPackBody(const AbstractPack& pack, bool isShown) {
     if (const Ref<SceneObject> shadow = pack.PackShadow()) {

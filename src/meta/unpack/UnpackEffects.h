@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "shell/audio/SoundKeys.h"
 
 class AbstractPack;
 
@@ -11,9 +10,6 @@ class ParticleSystem;
 
 // Small steps that several of the opening's card states take alike.
 namespace VantorGames::UnpackAnimation::UnpackEffects {
-
-/// At full volume; nothing without a sound manager.
-void PlaySound(GeneralSFX key);
 
 /// The bag's shadow and its meshes, which vanish while a new item's card comes out of it.
 void ShowPackBody(const AbstractPack& pack, bool isShown);

@@ -15,7 +15,5 @@ void HapticSelectionResponse::Select(bool isForceSelect) {
     if (isForceSelect) {
         return;
     }
-    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
-        haptics->PlayFlashHaptic(hapticType);
-    }
+    HapticManager::TryPlayFlashHaptic(hapticType);
 }

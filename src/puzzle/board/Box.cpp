@@ -26,12 +26,6 @@ constexpr float riseSeconds = 0.35f;
 constexpr float burstScale = 1.2f;
 constexpr float burstSeconds = 0.15f;
 
-void PlaySound(SFX sound) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(sound);
-    }
-}
-
 }  // namespace
 
 void Box::Describe(Type<Box>& type) {
@@ -161,7 +155,7 @@ Routine Box::Appear(Vector3 /*spawnPoint*/, float moveDuration, float delay) {
     const TweenSequence travel =
         Tweens::Sequence(transform)
             .Append(rise)
-            .AppendCallback({this, [] { PlaySound(SFX::ContainerSpawn); }})
+            .AppendCallback({this, [] { SoundManager::TryPlaySFX(SFX::ContainerSpawn); }})
             .Append(Tweens::LocalMove(transform, {}, moveDuration).SetEase(Ease::Linear));
     co_await travel.Finished();
     enableClick = true;
@@ -190,7 +184,7 @@ Routine Box::BurstChain(int layer, float delay) {
     co_await burst.Finished();
     chain->SetActive(false);
     chain->GetTransform()->SetLocalScale(Vector3(1));
-    PlaySound(SFX::DuctTape);
+    SoundManager::TryPlaySFX(SFX::DuctTape);
 
     if (chainLayer == 0) {
         GameEventHandler::Invoke(BoxEventCode::OnUnlock);

@@ -39,12 +39,6 @@ float RiseSeconds(float distance) {
     return std::max(0.0f, Dock::MAX_FLY_DURATION * (1 - distance / liftHeight));
 }
 
-void PlaySound(SFX sound) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(sound, 1);
-    }
-}
-
 }  // namespace
 
 DroneOnSlot::DroneOnSlot(Ref<Carrowind::Drone> drone, Ref<Object> owner) : drone(drone), owner(owner) {}
@@ -157,7 +151,7 @@ void DroneOnSlot::GlideAndDrop() {
                                                                       self->place->Position());
                                                                   self->dust->Play();
                                                               }
-                                                              PlaySound(SFX::ContainerDrop);
+                                                              SoundManager::TryPlaySFX(SFX::ContainerDrop);
                                                           }});
     moveToGoalSequence = Tweens::Sequence(transform)
                              .Append(Tweens::LocalMoveZ(transform, 0, glide))

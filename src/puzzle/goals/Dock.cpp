@@ -285,9 +285,7 @@ void Dock::PowerUp_ExtraSlot() {
     currentDockSlot = count + 1;
     slots.push_back(MakeSlot(count, count + 1));
     GameEventHandler::Invoke(PowerUpEventCode::OnUsePowerUp, {PowerUpType::EXTRA_SLOT});
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(SFX::ExtraDock, 1);
-    }
+    SoundManager::TryPlaySFX(SFX::ExtraDock, 1);
 }
 
 void Dock::HandleOnDroneFlyToGoal(const Payload& payload) {

@@ -139,11 +139,7 @@ void Goal::DriveOff() {
         .Append(Tweens::Scale(transform, pulseScale, pulseSeconds).SetEase(Ease::Linear))
         .Append(Tweens::Scale(transform, 1, pulseSeconds).SetEase(Ease::Linear))
         .Append(Tweens::MoveX(transform, destination, driveSeconds).OnComplete({this, &Goal::ReturnBoxes}))
-        .OnStart({this, [] {
-                      if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-                          sounds->PlaySFX(SFX::Match, 1);
-                      }
-                  }});
+        .OnStart({this, [] { SoundManager::TryPlaySFX(SFX::Match, 1); }});
 }
 
 void Goal::ReturnBoxes() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/object/Payload.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/board/Column.h"
 #include "puzzle/drones/DroneGroup.h"
 #include "puzzle/level/BoardLayout.h"
@@ -75,8 +77,23 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// How long after a drop, or after a clearing, the columns close up and refill.
+    static constexpr float REFILL_SECONDS = 0.5f;
+
+    /// Slot spacing puts the middle of the board at the board's origin: (index + 0.5 - count / 2) tiles.
+    static float Centred(int index, int count, float tile);
+
+    struct StageBoxes;
+
     void CheckLayout() const;
     void CheckStages() const;
+    /// Throws when a box of `color` could not be painted or counted; `where` begins the message.
+    void CheckBoxColor(ColorType color, const Engine::Object& owner, const std::string& field, int item,
+                       const std::string& where) const;
+    void CheckTrayLooks() const;
+    void CheckStageDeals(size_t stage) const;
+    StageBoxes StageBoxesOf(size_t stage) const;
+    void CheckStageTrucks(size_t stage, const StageBoxes& boxes) const;
     /// Builds the slots, grid and columns that the layout draws, when it draws any.
     void BuildFromLayout();
     void Subscribe(bool on);

@@ -53,12 +53,6 @@ constexpr float losePanelDelay = 0.5f;
 constexpr int minStage2Reward = 2;
 constexpr int maxStage2Reward = 5;
 
-void PlaySound(SFX sound) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(sound, 1);
-    }
-}
-
 }  // namespace
 
 void CW_LevelController::Describe(Type<CW_LevelController>& type) {
@@ -193,7 +187,7 @@ void CW_LevelController::OnStartDrag() {
                 distanceFromHand = value;
             }).SetEase(Ease::Linear);
     GameEventHandler::Invoke(CW_LevelControllerEventCode::OnStartDrag);
-    PlaySound(SFX::Tap);
+    SoundManager::TryPlaySFX(SFX::Tap);
 }
 
 Vector3 CW_LevelController::PointerAtShapeHeight(Ref<Camera> camera) const {
@@ -249,9 +243,7 @@ void CW_LevelController::OnDrag() {
     for (const Ref<Box> box : outlineBox) {
         box->ShowOutline(rightOutline, outlineWidth);
     }
-    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
-        haptics->PlayFlashHaptic(HapticTypes::LightImpact);
-    }
+    HapticManager::TryPlayFlashHaptic(HapticTypes::LightImpact);
     wrongPos = false;
 }
 
@@ -304,7 +296,7 @@ void CW_LevelController::HandleOnWinLevel() {
     SetEnableDrag(false);
     if (currentStage < maxStage - 1) {
         ++currentStage;
-        PlaySound(SFX::StageComplete);
+        SoundManager::TryPlaySFX(SFX::StageComplete);
         const float duration = board->HandleOnUpdateStage(currentStage);
         GameEventHandler::Invoke(CW_LevelControllerEventCode::OnUpdateStage, {currentStage});
         ReportLevel(&MainLevelEvent::MainLevelStep);
@@ -313,7 +305,7 @@ void CW_LevelController::HandleOnWinLevel() {
     }
 
     BaseLevelController::OnWinLevel();
-    PlaySound(SFX::Win);
+    SoundManager::TryPlaySFX(SFX::Win);
     if (const Ref<UIManager> ui = UIManager::Instance()) {
         ui->HandleOnShowWinPanel();
     }
@@ -339,7 +331,7 @@ void CW_LevelController::HandleOnLoseLevel() {
     }
     SetEnableDrag(false);
     BaseLevelController::OnLoseLevel();
-    PlaySound(SFX::Lose);
+    SoundManager::TryPlaySFX(SFX::Lose);
     StartRoutine(ShowLosePanel());
     GameEventHandler::Invoke(CW_LevelControllerEventCode::OnEndLevel, {false});
     ReportLevel(&MainLevelEvent::MainLevelFailed);

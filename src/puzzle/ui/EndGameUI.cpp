@@ -123,8 +123,8 @@ Routine EndGameUI::CelebrateReward() {
         if (flash > 0) {
             co_await Seconds(rewardFlashInterval);
         }
-        HapticManager::Instance()->PlayFlashHaptic(HapticTypes::MediumImpact);
-        VantorGames::Template::SoundManager::Instance()->PlaySFX(SFX::CollectCoin, 1);
+        HapticManager::TryPlayFlashHaptic(HapticTypes::MediumImpact);
+        VantorGames::Template::SoundManager::TryPlaySFX(SFX::CollectCoin, 1);
     }
 }
 

@@ -62,9 +62,7 @@ void HasCancelPowerUpButtonUI::CancelPowerUp() {
     if (!canCancel) {
         return;
     }
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(SFX::Tap, 1);
-    }
+    SoundManager::TryPlaySFX(SFX::Tap, 1);
     Disarm();
     GameEventHandler::Invoke(CancelPowerUpEventCode::OnCancel, {PowerUpSO()->PowerUpType()});
 }

@@ -76,9 +76,7 @@ void PowerUpButtonUI::HandleButtonClicked() {
     if (!powerUpSO->IsUnlocked()) {
         return;
     }
-    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
-        haptics->PlayFlashHaptic(HapticTypes::LightImpact);
-    }
+    HapticManager::TryPlayFlashHaptic(HapticTypes::LightImpact);
     UsePowerUp();
 }
 

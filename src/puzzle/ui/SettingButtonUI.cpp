@@ -58,7 +58,7 @@ void SettingButtonUI::UpdateUI(float duration) {
 void SettingButtonUI::HandleButtonClicked() {
     toggleVariable->SetValue(!toggleVariable->GetValue());
     UpdateUI(clickSlideSeconds);
-    HapticManager::Instance()->PlayFlashHaptic(HapticTypes::LightImpact);
+    HapticManager::TryPlayFlashHaptic(HapticTypes::LightImpact);
 }
 
 }  // namespace Carrowind

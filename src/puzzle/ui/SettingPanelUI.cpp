@@ -34,7 +34,7 @@ void SettingPanelUI::OnEnable() {
 }
 
 void SettingPanelUI::Show() {
-    HapticManager::Instance()->PlayFlashHaptic(HapticTypes::LightImpact);
+    HapticManager::TryPlayFlashHaptic(HapticTypes::LightImpact);
     if (const Ref<UIManager> screen = UIManager::Instance()) {
         screen->TurnOnCoverage();
     }
@@ -42,7 +42,7 @@ void SettingPanelUI::Show() {
 }
 
 void SettingPanelUI::Hide() {
-    HapticManager::Instance()->PlayFlashHaptic(HapticTypes::LightImpact);
+    HapticManager::TryPlayFlashHaptic(HapticTypes::LightImpact);
     if (const Ref<UIManager> screen = UIManager::Instance()) {
         screen->TurnOffCoverage();
     }

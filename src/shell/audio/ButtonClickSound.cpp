@@ -20,9 +20,7 @@ void ButtonClickSound::OnStart() {
 
 void ButtonClickSound::HandleClick() {
     // Every button of the interface kit has one, also on a screen shown without the game's managers.
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(m_SoundEnum, m_Volumn);
-    }
+    SoundManager::TryPlaySFX(m_SoundEnum, m_Volumn);
 }
 
 }  // namespace VantorGames::Template

@@ -56,6 +56,12 @@ void SoundManager::PlaySFX(EnumValue key, float volumn) {
     }
 }
 
+void SoundManager::TryPlaySFX(EnumValue key, float volumn) {
+    if (const Ref<SoundManager> sounds = Instance()) {
+        sounds->PlaySFX(key, volumn);
+    }
+}
+
 void SoundManager::PlaySFX(Ref<AudioClip> clip) {
     m_SFXAudioSource->PlayOneShot(clip);
 }

@@ -18,7 +18,7 @@ class SceneSoundLibrary;
 /// Picks one of the sound manager's two sources.
 enum class AudioType { SFX, BGM };
 
-/// Plays every sound of the game by its key: `SoundManager::Instance()->PlaySFX(SFX::Tap)`. A key is looked
+/// Plays every sound of the game by its key: `SoundManager::TryPlaySFX(SFX::Tap)`. A key is looked
 /// up in the general library and then in those that scenes have added; one without a clip only warns.
 class SoundManager : public Singleton<SoundManager> {
 public:
@@ -28,6 +28,8 @@ public:
 
     /// Once, over whatever else is playing.
     void PlaySFX(Engine::EnumValue key, float volumn = 1);
+    /// PlaySFX on the game's sound manager when there is one: a scene shown without it stays silent.
+    static void TryPlaySFX(Engine::EnumValue key, float volumn = 1);
     void PlaySFX(Engine::Ref<Engine::AudioClip> clip);
     void StopCurrentSFX();
 

@@ -17,14 +17,10 @@ void PlayArrival(CurrencyType type) {
         return;
     }
 
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-        sounds->PlaySFX(type == CurrencyType::Standard ? GeneralSFX::UIFillUpStandardCurrency
-                                                       : GeneralSFX::UIFillUpPremiumCurrency,
-                        1);
-    }
-    if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
-        haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);
-    }
+    SoundManager::TryPlaySFX(type == CurrencyType::Standard ? GeneralSFX::UIFillUpStandardCurrency
+                                                            : GeneralSFX::UIFillUpPremiumCurrency,
+                             1);
+    HapticManager::TryPlayFlashHaptic(HapticTypes::HeavyImpact);
 }
 
 }  // namespace

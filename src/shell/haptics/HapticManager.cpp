@@ -21,6 +21,12 @@ void HapticManager::PlayFlashHaptic(HapticTypes type) {
     Service().PlayFlashHaptic(type);
 }
 
+void HapticManager::TryPlayFlashHaptic(HapticTypes type) {
+    if (const Engine::Ref<HapticManager> haptics = Instance()) {
+        haptics->PlayFlashHaptic(type);
+    }
+}
+
 void HapticManager::PlayTransientHaptic(float intensity, float sharpness) {
     Service().PlayTransientHaptic(intensity, sharpness);
 }

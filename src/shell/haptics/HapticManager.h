@@ -34,6 +34,8 @@ public:
     bool IsHapticsSupported() const;
 
     void PlayFlashHaptic(HapticTypes type);
+    /// PlayFlashHaptic on the game's haptic manager when there is one; nothing without it.
+    static void TryPlayFlashHaptic(HapticTypes type);
     /// One short pulse.
     void PlayTransientHaptic(float intensity, float sharpness);
     /// An even vibration of `duration` seconds, which can be tuned while it runs.

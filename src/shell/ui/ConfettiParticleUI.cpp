@@ -28,7 +28,7 @@ void ConfettiParticleUI::PlayFX() {
 
 void ConfettiParticleUI::StartBurst() {
     confettiFX->Play();
-    Template::SoundManager::Instance()->PlaySFX(GeneralSFX::Confetti, 1);
+    Template::SoundManager::TryPlaySFX(GeneralSFX::Confetti, 1);
 }
 
 }  // namespace VantorGames::UI
