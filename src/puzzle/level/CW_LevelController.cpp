@@ -223,7 +223,8 @@ void CW_LevelController::OnDrag() {
         return;
     }
     std::vector<Ref<Box>> found;
-    if (!selectedDroneGroup->CheckSlot(slot, board->Grid(), found)) {
+    // A lesson's refused slot is no target either: green would promise a drop that goes back to the tray.
+    if (RefusesSlot(slot) || !selectedDroneGroup->CheckSlot(slot, board->Grid(), found)) {
         wrongPos = true;
         for (const Ref<Box> box : outlineBox) {
             if (box) {
@@ -258,8 +259,7 @@ void CW_LevelController::OnEndDrag() {
     const Ref<BoardSlot> slot = SlotUnderShape();
     // A drop is only taken while the board can finish it; otherwise the shape goes home rather than lose its
     // boxes between a stage's end and the next stage's trucks.
-    const bool refused = inFTUE && forcedSlot && forcedSlot != slot;
-    if (slot && !refused && board->IsBoardReady()) {
+    if (slot && !RefusesSlot(slot) && board->IsBoardReady()) {
         const Ref<DroneGroup> group = std::exchange(selectedDroneGroup, nullptr);
         tween.Kill();
         distanceFromHand = 0;
@@ -267,6 +267,10 @@ void CW_LevelController::OnEndDrag() {
         return;
     }
     DropSelection();
+}
+
+bool CW_LevelController::RefusesSlot(Ref<BoardSlot> slot) const {
+    return inFTUE && forcedSlot && forcedSlot != slot;
 }
 
 void CW_LevelController::ClearOutline() {

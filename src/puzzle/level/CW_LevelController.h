@@ -71,6 +71,8 @@ private:
     Engine::Vector3 PointerAtShapeHeight(Engine::Ref<Engine::Camera> camera) const;
     /// The board slot under the anchor drone of the dragged shape, looking along the camera.
     Engine::Ref<BoardSlot> SlotUnderShape() const;
+    /// During a lesson with a forced slot, every other slot.
+    bool RefusesSlot(Engine::Ref<BoardSlot> slot) const;
     void ClearOutline();
     /// The dragged shape goes back to the tray and nothing is held.
     void DropSelection();

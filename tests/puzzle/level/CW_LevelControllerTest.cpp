@@ -143,10 +143,17 @@ TEST_F(CW_LevelControllerTest, InTutorialModeOnlyTheForcedShapeIsTakenAndOnlyToT
     }
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
+    // Over a slot that it could take but the lesson refuses, no box lights up; over the forced one, it does.
     controller->SetForcedSlot(Cell(0, 0));
     Pick(shapes[1]);
     ASSERT_EQ(controller->SelectedDroneGroup(), shapes[1]);
     HoldOver(Cell(2, 2));
+    EXPECT_FALSE(IsOutlined(BoxAt(2, 2)));
+    HoldOver(Cell(0, 0));
+    EXPECT_TRUE(IsOutlined(BoxAt(0, 0)));
+    HoldOver(Cell(2, 2));
+    EXPECT_FALSE(IsOutlined(BoxAt(0, 0)));
+    EXPECT_FALSE(IsOutlined(BoxAt(2, 2)));
     game.Release();
     EXPECT_EQ(controller->SelectedDroneGroup(), nullptr);
     EXPECT_EQ(shapes[1]->GetTransform()->Position(), resting);
