@@ -54,8 +54,6 @@ public:
     static void UpdateAll();
 
     Ref<AnimatorController> Controller() const { return controller; }
-    /// Whether it is told which of its objects are a human figure's bones.
-    bool IsHuman() const { return !humanBones.empty(); }
     /// None for a bone that it was not given, or whose object is gone.
     Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
     /// Starts afresh, parameters included.

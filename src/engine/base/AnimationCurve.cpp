@@ -46,10 +46,6 @@ AnimationCurve AnimationCurve::Linear(float startTime, float start, float endTim
     return Straight({{startTime, start}, {endTime, end}});
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float startTime, float start, float endTime, float end) {
-    return AnimationCurve(std::vector<Key>{{startTime, start, 0, 0}, {endTime, end, 0, 0}});
-}
-
 AnimationCurve AnimationCurve::Straight(std::vector<Key> keys) {
     std::ranges::stable_sort(keys, {}, &Key::time);
     for (size_t index = 0; index + 1 < keys.size(); ++index) {

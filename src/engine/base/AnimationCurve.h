@@ -26,7 +26,6 @@ public:
 
     static AnimationCurve Constant(float value);
     static AnimationCurve Linear(float startTime = 0, float start = 0, float endTime = 1, float end = 1);
-    static AnimationCurve EaseInOut(float startTime = 0, float start = 0, float endTime = 1, float end = 1);
     /// Straight lines from key to key, whatever their tangents.
     static AnimationCurve Straight(std::vector<Key> keys);
     /// The curves that content can name; docs/content.md lists them.

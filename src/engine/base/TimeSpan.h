@@ -22,11 +22,8 @@ public:
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
 
     // To the nearest tick; NaN gives zero.
-    static TimeSpan FromMilliseconds(double count) { return FromUnits(count, ticksPerMillisecond); }
     static TimeSpan FromSeconds(double count) { return FromUnits(count, ticksPerSecond); }
-    static TimeSpan FromMinutes(double count) { return FromUnits(count, ticksPerMinute); }
     static TimeSpan FromHours(double count) { return FromUnits(count, ticksPerHour); }
-    static TimeSpan FromDays(double count) { return FromUnits(count, ticksPerDay); }
 
     constexpr std::int64_t Ticks() const { return ticks; }
 

@@ -29,7 +29,6 @@ public:
     static DataNode List(Place place);
     static DataNode Map(Place place);
 
-    Kind GetKind() const { return kind; }
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }
     bool IsQuoted() const { return isQuoted; }

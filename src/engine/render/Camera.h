@@ -40,7 +40,6 @@ public:
     float FarPlane() const { return farPlane; }
 
     LayerMask CullingMask() const { return cullingMask; }
-    void SetCullingMask(LayerMask value) { cullingMask = value; }
     Color ClearColor() const { return clearColor; }
     void SetClearColor(Color value) { clearColor = value; }
     /// Of the cameras that are not overlays, the one with the highest priority covers the others.

@@ -22,7 +22,6 @@ void Light::Describe(Type<Light>& type) {
     type.Field("shadowSoftness", &Light::shadowSoftness);
     type.Field("floorHeight", &Light::floorHeight);
     type.Field("flightHeight", &Light::flightHeight);
-    type.Operation("SetIntensity", &Light::SetIntensity);
     type.Operation("SetColor", &Light::SetColor);
 }
 

@@ -14,9 +14,6 @@ public:
     /// That of the light enabled last on one of these layers; without one, the default.
     static Lighting For(LayerMask layers);
 
-    /// Multiplies the key light alone.
-    float Intensity() const { return intensity; }
-    void SetIntensity(float value) { intensity = value; }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
@@ -25,7 +22,7 @@ protected:
     void OnDisable() override;
 
 private:
-    float intensity = 1;
+    float intensity = 1;  ///< Multiplies the key light alone.
 };
 
 }  // namespace Engine

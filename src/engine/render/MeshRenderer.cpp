@@ -9,7 +9,6 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Base<Renderer>();
     type.Field("mesh", &MeshRenderer::mesh);
     type.Field("castsShadow", &MeshRenderer::castsShadow);
-    type.Operation("SetCastsShadow", &MeshRenderer::SetCastsShadow);
 }
 
 Bounds MeshRenderer::GetBounds() const {

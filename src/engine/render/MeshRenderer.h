@@ -17,7 +17,6 @@ public:
     void SetMesh(Ref<Mesh> value) { mesh = value.Share(); }
 
     bool CastsShadow() const { return castsShadow; }
-    void SetCastsShadow(bool value) { castsShadow = value; }
 
     Bounds GetBounds() const override;
     void Submit(const RenderView& view, DrawQueue& queue) const override;

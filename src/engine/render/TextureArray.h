@@ -13,7 +13,6 @@ public:
 
     /// Of one slice.
     Vector2Int Size() const override { return sliceSize; }
-    int SliceCount() const { return Pixels().size.y / sliceSize.y; }
 
     /// Converts the format. Throws for pixels of another size, or a slice that is not there.
     void SetSlice(int index, const Bitmap& slice);

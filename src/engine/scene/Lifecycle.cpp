@@ -6,6 +6,8 @@
 #include "engine/base/Static.h"
 #include "engine/scene/Scenes.h"
 
+// The components' own life: waking, enabling, starting, the beats of each frame, and destruction. What they
+// are told of changes around them is in LifecycleMessages.cpp.
 namespace Engine {
 namespace {
 
@@ -260,77 +262,6 @@ void Lifecycle::ReleaseDestroyed() {
     while (!agenda->destroyed.empty()) {
         const auto released = std::exchange(agenda->destroyed, {});
     }
-}
-
-void Lifecycle::TellOwnComponents(SceneObject& object, void (Component::*callback)()) {
-    // By index, since a callback may add or remove components.
-    for (size_t i = 0; i < object.components.size(); ++i) {
-        if (Component& component = *object.components[i]; component.isRunning) {
-            Guarded([&] { (component.*callback)(); });
-        }
-    }
-}
-
-void Lifecycle::TellParentChanged(SceneObject& object) {
-    TellOwnComponents(object, &Component::OnParentChanged);
-    for (size_t i = 0; i < object.children.size(); ++i) {
-        TellParentChanged(*object.children[i]);
-    }
-}
-
-void Lifecycle::TellChildrenChanged(SceneObject& object) {
-    TellOwnComponents(object, &Component::OnChildrenChanged);
-}
-
-void Lifecycle::TellRectChanged(SceneObject& object) {
-    TellOwnComponents(object, &Component::OnRectChanged);
-    if (object.parent) {
-        TellOwnComponents(*object.parent, &Component::OnChildRectChanged);
-    }
-}
-
-void Lifecycle::TellCollision(SceneObject& object, ContactPhase phase, const Collision& collision) {
-    static constexpr void (Component::* callbacks[])(const Collision&) = {
-        &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
-    const auto callback = callbacks[static_cast<int>(phase)];
-    for (size_t i = 0; i < object.components.size(); ++i) {
-        if (Component& component = *object.components[i]; component.isRunning) {
-            Guarded([&] { (component.*callback)(collision); });
-        }
-    }
-}
-
-void Lifecycle::TellTrigger(SceneObject& object, ContactPhase phase, Ref<Collider> other) {
-    static constexpr void (Component::* callbacks[])(Ref<Collider>) = {
-        &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
-    const auto callback = callbacks[static_cast<int>(phase)];
-    for (size_t i = 0; i < object.components.size(); ++i) {
-        if (Component& component = *object.components[i]; component.isRunning) {
-            Guarded([&] { (component.*callback)(other); });
-        }
-    }
-}
-
-void Lifecycle::TellEveryone(const std::function<void(Component&)>& tell) {
-    std::vector<Ref<Component>> everyone = FindAllOfType<Component>();
-    std::ranges::sort(everyone, RunsBefore, &Ref<Component>::Get);
-    for (const Ref<Component> component : everyone) {
-        if (component && component->isAwake) {
-            Guarded([&] { tell(*component); });
-        }
-    }
-}
-
-void Lifecycle::TellApplicationFocus(bool hasFocus) {
-    TellEveryone([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
-}
-
-void Lifecycle::TellApplicationPause(bool isPaused) {
-    TellEveryone([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
-}
-
-void Lifecycle::TellApplicationQuit() {
-    TellEveryone([](Component& component) { component.OnApplicationQuit(); });
 }
 
 }  // namespace Engine

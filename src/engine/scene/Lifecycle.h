@@ -52,7 +52,7 @@ private:
     static void CollectActivationChanges(SceneObject& object, std::vector<Component*>& changed);
     static void Schedule(Component& component);
     static void RunBeat(Component::Beat beat, void (Component::*callback)());
-    static void TellOwnComponents(SceneObject& object, void (Component::*callback)());
+    static void TellOwnComponents(SceneObject& object, const std::function<void(Component&)>& tell);
     static void TellEveryone(const std::function<void(Component&)>& tell);
     static void End(Component& component);
     static bool EndComponents(SceneObject& object);

@@ -23,7 +23,6 @@ public:
 
     static void Describe(Type<ParentConstraint>& type);
 
-    const std::vector<Source>& Sources() const { return sources; }
     /// The object takes the source's very placement.
     void AddSource(Ref<Transform> source, float weight = 1);
     /// The object stays as far from the source as it is now.

@@ -32,8 +32,6 @@ public:
     bool IsEditing() const { return isEditing; }
     void BeginEditing();
     void EndEditing();
-    /// How many characters stand before the caret.
-    int Caret() const { return caret; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerClick(const PointerEventData& event) override;
@@ -65,7 +63,7 @@ private:
     bool isEditing = false;
     bool wasPressed = false;  ///< In this frame.
     std::string textBeforeEditing;
-    int caret = 0;
+    int caret = 0;       ///< How many characters stand before it.
     float caretAge = 0;  ///< Real seconds since it last moved.
 };
 

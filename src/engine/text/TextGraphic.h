@@ -24,14 +24,13 @@ public:
     bool ParsesTags() const { return parsesTags; }
     void SetParsesTags(bool value);
 
-    /// In canvas units to the em. With ShrinksToFit, the largest that it gets.
+    /// In canvas units to the em. For text that shrinks to fit, the largest that it gets.
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
 
     TextAlignment Alignment() const { return alignment; }
     bool Wraps() const { return wraps; }
     void SetWraps(bool value);
-    bool ShrinksToFit() const { return shrinksToFit; }
 
     const TextOutline& Outline() const { return outline; }
     const TextShadow& Shadow() const { return shadow; }

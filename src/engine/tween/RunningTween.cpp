@@ -35,11 +35,7 @@ void RunningTween::Kill(Completion completion) {
 }
 
 void RunningTween::End() {
-    const bool wasLive = phase != Phase::Ended && target;
     phase = Phase::Ended;
-    if (wasLive) {
-        Guarded(settings.onKill);
-    }
 }
 
 double RunningTween::TotalDuration() const {

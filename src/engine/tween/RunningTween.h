@@ -20,7 +20,6 @@ struct TweenSettings {
     Listener<> onStart;
     Listener<> onUpdate;
     Listener<> onComplete;
-    Listener<> onKill;
 };
 
 /// The engine's side of a tween: its delay, its loops and its callbacks. A subclass says what one pass does.

@@ -119,18 +119,9 @@ Tween AnchoredMove3D(Ref<RectTransform> rect, Vector3 to, float duration) {
                     duration);
 }
 
-Tween AnchoredMoveX(Ref<RectTransform> rect, float to, float duration) {
-    return OneAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, X, to,
-                   duration);
-}
-
 Tween AnchoredMoveY(Ref<RectTransform> rect, float to, float duration) {
     return OneAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, Y, to,
                    duration);
-}
-
-Tween SizeDelta(Ref<RectTransform> rect, Vector2 to, float duration) {
-    return Property(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, duration);
 }
 
 }  // namespace Engine::Tweens

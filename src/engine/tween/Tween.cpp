@@ -68,10 +68,6 @@ Tween Tween::OnComplete(Listener<> listener) const {
     return With([&](TweenSettings& settings) { settings.onComplete = std::move(listener); });
 }
 
-Tween Tween::OnKill(Listener<> listener) const {
-    return With([&](TweenSettings& settings) { settings.onKill = std::move(listener); });
-}
-
 void Tween::Kill(Completion completion) const {
     if (const auto running = Lock()) {
         running->Kill(completion);

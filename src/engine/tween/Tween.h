@@ -50,8 +50,6 @@ public:
     Tween OnStart(Listener<> listener) const;
     Tween OnUpdate(Listener<> listener) const;
     Tween OnComplete(Listener<> listener) const;
-    /// Last of all, whether it completed or was killed.
-    Tween OnKill(Listener<> listener) const;
 
     /// An endless tween has no end to jump to, and is only stopped.
     void Kill(Completion completion = Completion::Skip) const;

@@ -97,9 +97,7 @@ Tween ShakePosition(Ref<Transform> transform, float duration, Shake shake = {});
 
 Tween AnchoredMove(Ref<RectTransform> rect, Vector2 to, float duration);
 Tween AnchoredMove3D(Ref<RectTransform> rect, Vector3 to, float duration);
-Tween AnchoredMoveX(Ref<RectTransform> rect, float to, float duration);
 Tween AnchoredMoveY(Ref<RectTransform> rect, float to, float duration);
-Tween SizeDelta(Ref<RectTransform> rect, Vector2 to, float duration);
 
 /// Kills the tweens of exactly that target, steps of sequences among them. A component's are not its
 /// transform's.

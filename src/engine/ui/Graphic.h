@@ -33,7 +33,6 @@ public:
     void SetRaycastTarget(bool value) { isRaycastTarget = value; }
     /// Left, bottom, right, top. It narrows the area that takes the pointer; negative values widen it.
     Vector4 RaycastPadding() const { return raycastPadding; }
-    void SetRaycastPadding(Vector4 value) { raycastPadding = value; }
 
     /// The nearest one on or above its object.
     Ref<Canvas> GetCanvas() const;

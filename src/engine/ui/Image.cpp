@@ -52,7 +52,6 @@ void Image::Describe(Type<Image>& type) {
     type.Field("fillAmount", &Image::fillAmount);
     type.Operation("SetSprite", &Image::SetSprite);
     type.Operation("SetFillAmount", &Image::SetFillAmount);
-    type.Operation("SetNativeSize", &Image::SetNativeSize);
 }
 
 Ref<Sprite> Image::GetSprite() const {
@@ -71,13 +70,6 @@ void Image::SetFillAmount(float value) {
     if (Clamp01(value) != fillAmount) {
         fillAmount = Clamp01(value);
         SetMeshDirty();
-    }
-}
-
-void Image::SetNativeSize() {
-    if (sprite) {
-        GetRectTransform()->SetSize(Axis::Horizontal, sprite->Size().x);
-        GetRectTransform()->SetSize(Axis::Vertical, sprite->Size().y);
     }
 }
 

@@ -26,9 +26,6 @@ public:
     /// Clamped to 0..1.
     void SetFillAmount(float value);
 
-    /// Gives the rectangle the sprite's own size, if there is a sprite.
-    void SetNativeSize();
-
     LayoutSize Measure(Axis axis) const override;
 
 protected:

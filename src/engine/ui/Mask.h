@@ -12,7 +12,6 @@ public:
 
     /// Whether the graphic that gives the shape is drawn too.
     bool ShowsGraphic() const { return showsGraphic; }
-    void SetShowsGraphic(bool value) { showsGraphic = value; }
 
 protected:
     void OnWake() override;

@@ -180,11 +180,11 @@ TEST_F(AnimatorTest, AnswersForTheBonesOfAFigureThatItWasGiven) {
     const auto figure = game.Spawn<Animator>(R"(
         components: [{Animator: {humanBones: [{bone: Hips, transform: Pelvis}, {bone: Head, transform: Pelvis/Head}]}}]
         children: [{name: Pelvis, children: [{name: Head}]}])");
-    EXPECT_TRUE(figure->IsHuman());
     EXPECT_EQ(figure->GetBoneTransform(HumanBodyBones::Head)->Name(), "Head");
     EXPECT_EQ(figure->GetBoneTransform(HumanBodyBones::LeftHand), nullptr);
 
     DestroyNow(figure->GetObject()->Find("Pelvis/Head"));
     EXPECT_EQ(figure->GetBoneTransform(HumanBodyBones::Head), nullptr);
-    EXPECT_FALSE(game.Spawn<Animator>("components: [Animator]")->IsHuman());
+    EXPECT_EQ(game.Spawn<Animator>("components: [Animator]")->GetBoneTransform(HumanBodyBones::Hips),
+              nullptr);
 }

@@ -60,7 +60,6 @@ TEST(Ease, KeepsItsNumbersAndItsShapes) {
 
 TEST_F(TweenTest, TakesItsStartValueAfterItsDelayAndEndsExactly) {
     const Tween tween = Slide(0.3f, 1).SetDelay(0.5f).OnStart(Note("start")).OnComplete(Note("end"));
-    tween.OnKill(Note("kill"));
     Play(0.25f);
     box->SetLocalPosition({10.3f, 7, 0});
     EXPECT_THAT(notes, IsEmpty());
@@ -70,7 +69,7 @@ TEST_F(TweenTest, TakesItsStartValueAfterItsDelayAndEndsExactly) {
     box->GetObject()->SetActive(false);
     Play(0.5f);
     EXPECT_EQ(box->LocalPosition(), Vector3(0.3f, 7, 0));
-    EXPECT_THAT(notes, ElementsAre("start", "end", "kill"));
+    EXPECT_THAT(notes, ElementsAre("start", "end"));
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_EQ(Tweens::LiveCount(), 0);
 }
@@ -130,8 +129,8 @@ TEST_F(TweenTest, IsKilledByTargetOrIdentityWithOrWithoutCompleting) {
 
 TEST_F(TweenTest, RunsNothingOnceItsTargetOrItsListenersOwnerIsDestroyed) {
     const auto unowned = Listener<>::Unowned([this] { notes.emplace_back("ran"); });
-    Tweens::Timer(owner, 1).OnComplete(unowned).OnKill(unowned);
-    const Tween step = Tweens::Scale(box, 5, 1).SetDelay(0.5f).OnStart(unowned).OnKill(unowned);
+    Tweens::Timer(owner, 1).OnComplete(unowned);
+    const Tween step = Tweens::Scale(box, 5, 1).SetDelay(0.5f).OnStart(unowned);
     Tweens::Sequence(owner).Append(step).AppendCallback(unowned);
     Slide(8, 1).OnComplete(Note("end"));
     Play(0.25f);

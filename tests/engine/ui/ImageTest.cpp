@@ -111,9 +111,6 @@ TEST_F(ImageTest, TakesItsSizeAndTextureFromANewSprite) {
     image->SetSprite(CreateAsset<Sprite>(CreateAsset<Texture>(Bitmap({30, 60}, TextureFormat::R8))));
     EXPECT_EQ(Drawn().batches.at(0).textures[0]->Size(), Vector2Int(30, 60));
     EXPECT_EQ(Layout::Measure(image->GetRectTransform(), Axis::Vertical).preferred, 60);
-
-    image->SetNativeSize();
-    EXPECT_TRUE(IsNear(BoundsOf(Drawn()), {{0, 0}, {30, 60}}));
 }
 
 TEST_F(ImageTest, TweensReachTheDrawList) {

@@ -9,6 +9,8 @@
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/layout/Layout.h"
 
+// How a scroll view answers drags and the wheel, moves on its own, and keeps its scrollbars in step. Where
+// its content may rest is in ScrollViewTravel.cpp.
 namespace Engine {
 namespace {
 
@@ -18,8 +20,6 @@ constexpr Axis bothAxes[] = {Axis::Horizontal, Axis::Vertical};
 constexpr float wheelStep = 140;
 constexpr float glidingSpeed = 300;
 constexpr float fastestFling = 12000;
-/// Less travel than this is only rounding.
-constexpr float shortestTravel = 0.01f;
 
 Axis MainAxisOf(Vector2 movement) {
     return std::abs(movement.x) > std::abs(movement.y) ? Axis::Horizontal : Axis::Vertical;
@@ -57,41 +57,6 @@ void ScrollView::SetInertia(bool value) {
 
 bool ScrollView::IsGliding() const {
     return !isDragging && glm::length(velocity) > glidingSpeed;
-}
-
-Vector2 ScrollView::NormalizedPosition() const {
-    if (!Viewport()) {
-        return {};
-    }
-
-    const Rect travel = Travel();
-    Vector2 position;
-    for (int i = 0; i < 2; ++i) {
-        if (travel.Size()[i] > shortestTravel) {
-            position[i] = (travel.max[i] - content->AnchoredPosition()[i]) / travel.Size()[i];
-        }
-    }
-    return position;
-}
-
-void ScrollView::SetNormalizedPosition(Vector2 value) {
-    for (const Axis axis : bothAxes) {
-        SetNormalizedPosition(axis, value[IndexOf(axis)]);
-    }
-}
-
-void ScrollView::SetNormalizedPosition(Axis axis, float value) {
-    if (!Viewport() || !Scrolls(axis)) {
-        return;
-    }
-
-    // The caller may only just have filled the content.
-    Layout::Update();
-
-    const int i = IndexOf(axis);
-    const Rect travel = Travel();
-    MoveContent(axis, Lerp(travel.max[i], travel.min[i], value));
-    velocity[i] = 0;
 }
 
 void ScrollView::OnDragPossible(const PointerEventData& event) {
@@ -156,30 +121,6 @@ void ScrollView::OnScroll(const PointerEventData& event) {
     }
 }
 
-Rect ScrollView::Travel() const {
-    const Rect view = Viewport()->GetRect();
-    const Rect bounds = ContentBounds();
-    const Vector2 position = content->AnchoredPosition();
-
-    Rect travel{position + (view.max - bounds.max), position + (view.min - bounds.min)};
-    for (int i = 0; i < 2; ++i) {
-        // Content that fits has one place, on the side of its pivot.
-        if (travel.min[i] > travel.max[i]) {
-            travel.min[i] = Lerp(travel.max[i], travel.min[i], content->Pivot()[i]);
-            travel.max[i] = travel.min[i];
-        }
-    }
-    return travel;
-}
-
-std::optional<float> ScrollView::RestingPlace(Axis axis) const {
-    const int i = IndexOf(axis);
-    const Rect travel = Travel();
-    const float position = content->AnchoredPosition()[i];
-    const float allowed = Clamp(position, travel.min[i], travel.max[i]);
-    return std::abs(allowed - position) > shortestTravel ? std::optional(allowed) : std::nullopt;
-}
-
 void ScrollView::TurnWheel(Axis axis, float notches) {
     const int i = IndexOf(axis);
     const Rect travel = Travel();
@@ -230,22 +171,8 @@ void ScrollView::OnLateFrame() {
     Report();
 }
 
-Rect ScrollView::ContentBounds() const {
-    const Vector2 position = content->LocalPosition();
-    const Vector2 scale = content->LocalScale();
-    const Vector2 first = position + content->GetRect().min * scale;
-    const Vector2 second = position + content->GetRect().max * scale;
-    return {glm::min(first, second), glm::max(first, second)};
-}
-
 Ref<Scrollbar> ScrollView::ScrollbarOf(Axis axis) const {
     return axis == Axis::Horizontal ? horizontalScrollbar : verticalScrollbar;
-}
-
-void ScrollView::MoveContent(Axis axis, float position) {
-    Vector2 moved = content->AnchoredPosition();
-    moved[IndexOf(axis)] = position;
-    content->SetAnchoredPosition(moved);
 }
 
 void ScrollView::TrackDragSpeed() {

@@ -30,8 +30,6 @@ public:
 
     bool Scrolls(Axis axis) const;
     void SetAxes(Axes value) { axes = value; }
-    Movement GetMovement() const { return movement; }
-    void SetMovement(Movement value) { movement = value; }
     /// Whether the content glides on after a drag. Turning it off ends a glide.
     bool HasInertia() const { return hasInertia; }
     void SetInertia(bool value);

@@ -13,7 +13,6 @@ public:
     static void Describe(Type<ContentSizeFitter>& type);
 
     Fit GetFit(Axis axis) const { return axis == Axis::Horizontal ? horizontal : vertical; }
-    void SetFit(Axis axis, Fit value) { Change(axis == Axis::Horizontal ? horizontal : vertical, value); }
 
     /// Fits one axis now instead of before the next drawing. For both, do the horizontal one first.
     void Recompute(Axis axis);

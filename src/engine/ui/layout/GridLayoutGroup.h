@@ -18,10 +18,6 @@ public:
     void SetSpacing(Vector2 value) { Change(spacing, value); }
 
     Constraint GetConstraint() const { return constraint; }
-    void SetConstraint(Constraint value) { Change(constraint, value); }
-    /// Less than 1 counts as 1.
-    int ConstraintCount() const { return constraintCount; }
-    void SetConstraintCount(int value) { Change(constraintCount, value); }
 
     LayoutSize Measure(Axis axis) const override;
     void Arrange(Axis axis) override;
@@ -36,6 +32,7 @@ private:
     Vector2 cellSize{100};
     Vector2 spacing;
     Constraint constraint = Constraint::Flexible;
+    /// Of the fixed columns or rows. Less than 1 counts as 1.
     int constraintCount = 1;
 };
 

@@ -19,7 +19,6 @@ public:
 
     /// The parent's group neither places the object nor leaves room for it.
     bool IgnoresLayout() const { return ignoresLayout; }
-    void SetIgnoresLayout(bool value) { Change(ignoresLayout, value); }
 
     LayoutSize Measure(Axis axis) const override;
     int LayoutPriority() const override { return 1; }

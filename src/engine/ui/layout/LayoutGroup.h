@@ -17,14 +17,8 @@ public:
 
     static void Describe(Type<LayoutGroup>& type);
 
-    /// Left, bottom, right, top.
-    Vector4 Padding() const { return padding; }
-    void SetPadding(Vector4 value) { Change(padding, value); }
     /// Of both ends together.
     float TotalPadding(Axis axis) const { return padding[IndexOf(axis)] + padding[IndexOf(axis) + 2]; }
-
-    Alignment GetAlignment() const { return alignment; }
-    void SetAlignment(Alignment value) { Change(alignment, value); }
 
 protected:
     /// The children that take part, in order.
@@ -41,7 +35,7 @@ protected:
     void OnChildRectChanged() override { MarkDirty(); }
 
 private:
-    Vector4 padding;
+    Vector4 padding;  ///< Left, bottom, right, top.
     Alignment alignment = Alignment::TopLeft;
 };
 

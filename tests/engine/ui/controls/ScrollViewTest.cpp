@@ -1,5 +1,8 @@
 #include "engine/ui/controls/ScrollView.h"
 
+#include <string>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
@@ -40,6 +43,8 @@ constexpr float sliderY = 250;
 
 class ScrollViewTest : public testing::Test {
 protected:
+    explicit ScrollViewTest(std::string_view yaml = screen) : view(game.Show<ScrollView>(yaml)) {}
+
     float Scrolled() const { return view->ContentRect()->AnchoredPosition().y; }
     float Turned() const { return -carousel->ContentRect()->AnchoredPosition().x; }
 
@@ -68,7 +73,7 @@ protected:
     }
 
     TestCanvas game;
-    const Ref<ScrollView> view = game.Show<ScrollView>(screen);
+    const Ref<ScrollView> view;
     const Ref<Carousel> carousel = view->GetComponentInChildren<Carousel>();
 };
 
@@ -122,8 +127,23 @@ TEST_F(ScrollViewTest, ElasticEndsResistAndSpringBack) {
     EXPECT_EQ(view->NormalizedPosition(), Vector2(0));
 }
 
-TEST_F(ScrollViewTest, ClampedEndsStopDead) {
-    view->SetMovement(ScrollView::Movement::Clamped);
+namespace {
+
+/// The same screen, with ends that do not give.
+class ClampedScrollViewTest : public ScrollViewTest {
+protected:
+    ClampedScrollViewTest() : ScrollViewTest(Clamped()) {}
+
+    static std::string Clamped() {
+        std::string yaml = screen;
+        const std::string_view opening = "ScrollView: {";
+        return yaml.insert(yaml.find(opening) + opening.size(), "movement: Clamped, ");
+    }
+};
+
+}  // namespace
+
+TEST_F(ClampedScrollViewTest, EndsStopDead) {
     Drag({0, 100}, {0, -600});
     EXPECT_EQ(Scrolled(), 0);
     game.MoveTo(game.At(0, 400), 3);

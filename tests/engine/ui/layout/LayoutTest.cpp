@@ -182,7 +182,6 @@ TEST_F(LayoutTest, AGroupFollowsItsChildren) {
         {[&] { element->SetMinSize({70, 0}); }, "0,0 70x20 | 70,0 10x10"},
         {[&] { b->SetActive(false); }, "0,0 10x10"},
         {[&] { b->SetActive(true); }, "0,0 70x20 | 70,0 10x10"},
-        {[&] { element->SetIgnoresLayout(true); }, "0,0 70x20 | 0,0 10x10"},
         {[&] { DestroyNow(b); }, "0,0 10x10"},
         {[&] { SceneObject::CreateRect("C", row); }, "0,0 10x10 | 10,0 100x100"},
         {[&] { a->GetRectTransform()->SetSizeDelta({30, 30}); }, "0,0 30x30 | 30,0 100x100"},
