@@ -74,13 +74,6 @@ std::optional<ColliderShape> Collider::ShapeOnBody(const Transform& body) const 
     return placed;
 }
 
-void Collider::SetTrigger(bool value) {
-    if (value != std::exchange(isTrigger, value)) {
-        MarkShapeChanged();
-        PhysicsWorld::PlaceAgain(*this);
-    }
-}
-
 Ref<Rigidbody> Collider::AttachedRigidbody() const {
     for (Ref<SceneObject> level = GetObject(); level; level = level->Parent()) {
         for (const Ref<Rigidbody> body : level->GetComponents<Rigidbody>()) {

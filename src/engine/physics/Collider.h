@@ -43,7 +43,6 @@ public:
     std::optional<ColliderShape> ShapeOnBody(const Transform& body) const;
 
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool value);
     /// 0 slides freely; 1 and more grips.
     float Friction() const { return friction; }
     /// 0 stops dead; 1 bounces back as fast as it came.
