@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Yaml.h"
 #include "engine/scene/Scene.h"
@@ -46,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             Content::Load<Object>(fmt::format("resources/{}", name));
         }
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        // Told as the game tells a mistake in its content, through the log, which this game keeps quiet.
+        Log::Exception(error);
     }
     Content::Close();
     game.Step();

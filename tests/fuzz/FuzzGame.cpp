@@ -30,7 +30,7 @@ FuzzGame::FuzzGame(const std::function<void(Engine::LaunchSettings&)>& adjust)
 void FuzzGame::Write(const std::filesystem::path& file, std::string_view bytes) const {
     const std::filesystem::path path = OwnContent() / file;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 void FuzzGame::Step() {

@@ -56,6 +56,8 @@ void Read(FuzzGame& game, const std::string& bytes) {
         try {
             SaveFiles::LoadRecord("default", settings);
         } catch (const SaveFileError&) {
+            // The game goes on from the default: a failed load is told once, and the next finds nothing.
+            Require(!SaveFiles::LoadRecord("default", settings), "a load after a failed one finds a record");
         }
     }
 }

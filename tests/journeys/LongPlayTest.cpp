@@ -41,6 +41,7 @@ TEST(LongPlay, PackOpeningsLeaveNothingBehind) {
 TEST(LongPlay, TellsWhatGrowsOrChangesAfterTheWarmUp) {
     const auto counts = [](std::vector<int> objects, std::vector<std::size_t> heapKb) {
         std::vector<LiveCounts> all;
+        all.reserve(objects.size());
         for (size_t round = 0; round < objects.size(); ++round) {
             all.push_back({.objects = objects[round], .heapBytes = heapKb[round] * 1024});
         }
@@ -58,7 +59,7 @@ TEST(LongPlay, TellsWhatGrowsOrChangesAfterTheWarmUp) {
         {{50, 90, 100, 100, 100}, {10, 900, 1000, 700, 800}, 0},
     };
     for (const auto& [objects, heapKb, faults] : cases) {
-        EXPECT_THAT(Unsteady(counts(objects, heapKb), 2, 512 * 1024), SizeIs(faults))
+        EXPECT_THAT(Unsteady(counts(objects, heapKb), 2, std::size_t{512} * 1024), SizeIs(faults))
             << testing::PrintToString(objects) << testing::PrintToString(heapKb);
     }
 }

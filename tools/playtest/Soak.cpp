@@ -21,6 +21,7 @@
 using namespace Engine;
 
 // The address sanitiser's run-time defines it, in builds whose allocator glibc's own figures do not see.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the run-time's own name for it, which is ours to declare.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace Playtest {

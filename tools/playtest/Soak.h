@@ -28,7 +28,7 @@ LiveCounts CountLive();
 constexpr int soakWarmUp = 5;
 /// The heap's own unevenness, and what the game keeps of its newest analytics calls before it lets the
 /// oldest go: no growth.
-constexpr std::size_t soakHeapTolerance = 512 * 1024;
+constexpr std::size_t soakHeapTolerance = std::size_t{512} * 1024;
 
 enum class SoakRound {
     Restart,      ///< A tap on Restart, on a level without a lesson.
