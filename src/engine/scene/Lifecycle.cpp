@@ -1,3 +1,6 @@
+// The components' own life: waking, enabling, starting, the beats of each frame, and destruction. What they
+// are told of changes around them is in LifecycleMessages.cpp.
+
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
@@ -6,8 +9,6 @@
 #include "engine/base/Static.h"
 #include "engine/scene/Scenes.h"
 
-// The components' own life: waking, enabling, starting, the beats of each frame, and destruction. What they
-// are told of changes around them is in LifecycleMessages.cpp.
 namespace Engine {
 namespace {
 

@@ -1,11 +1,12 @@
+// What the lifecycle tells components of changes around them and of the application's state. Their own
+// life, from waking to destruction, is in Lifecycle.cpp.
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
-// What the lifecycle tells components of changes around them and of the application's state. Their own
-// life, from waking to destruction, is in Lifecycle.cpp.
 namespace Engine {
 
 void Lifecycle::TellOwnComponents(SceneObject& object, const std::function<void(Component&)>& tell) {

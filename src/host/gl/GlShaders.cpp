@@ -1,6 +1,7 @@
+// The sources of the smaller shaders. The surface shader is in GlSurfaceShader.cpp.
+
 #include "host/gl/GlShaders.h"
 
-// The sources of the smaller shaders. The surface shader is in GlSurfaceShader.cpp.
 namespace Engine::GlShaders {
 
 const GlSource outline{

@@ -1,7 +1,8 @@
-#include "host/gl/GlShaders.h"
-
 // The source of the surface shader, which draws everything in the world but outlines and shadows. It is the
 // largest of the shaders, and the one with most switches, so it has a file of its own.
+
+#include "host/gl/GlShaders.h"
+
 namespace Engine::GlShaders {
 
 const GlSource surface{

@@ -1,3 +1,5 @@
+// The drawing of a pack's cards. Its drop-rate tables and their adjustment are in BaseGachaPackRates.cpp.
+
 #include "meta/gacha/BaseGachaPack.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The pack's drop-rate tables: their entries, and the odds that the pack adjusts to the player's arena and
 // to the items at their highest level.
+
 #include <algorithm>
 #include <stdexcept>
 

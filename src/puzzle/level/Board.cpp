@@ -1,3 +1,6 @@
+// The board's set-up, its drops and refills, and the stage change. Its level checks are in BoardChecks.cpp
+// and its blasts in BoardClearing.cpp.
+
 #include "puzzle/level/Board.h"
 
 #include <algorithm>
@@ -259,7 +262,7 @@ void Board::TakeBoxes(const std::vector<Ref<Drone>>& drones, Ref<DroneGroup> gro
                              drone->AnimateGrab();
                          }
                          Unchain(drones);
-                         FillBoard(REFILL_SECONDS);
+                         FillBoard(refillSeconds);
                          dock->AddDroneToDock(drones);
                          if (group) {
                              group->SelfDestroy();

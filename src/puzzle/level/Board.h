@@ -78,7 +78,7 @@ protected:
 
 private:
     /// How long after a drop, or after a clearing, the columns close up and refill.
-    static constexpr float REFILL_SECONDS = 0.5f;
+    static constexpr float refillSeconds = 0.5f;
 
     /// Slot spacing puts the middle of the board at the board's origin: (index + 0.5 - count / 2) tiles.
     static float Centred(int index, int count, float tile);
@@ -92,7 +92,7 @@ private:
                        const std::string& where) const;
     void CheckTrayLooks() const;
     void CheckStageDeals(size_t stage) const;
-    StageBoxes StageBoxesOf(size_t stage) const;
+    StageBoxes CheckedStageBoxes(size_t stage) const;
     void CheckStageTrucks(size_t stage, const StageBoxes& boxes) const;
     /// Builds the slots, grid and columns that the layout draws, when it draws any.
     void BuildFromLayout();

@@ -1,4 +1,5 @@
 // The board's refusal of a drawn level that cannot be played, with the field to blame.
+
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -43,7 +44,7 @@ void Board::CheckStages() const {
     const auto& goalStages = goalController->GoalStages();
     for (size_t stage = 0; stage < goalStages.size(); ++stage) {
         CheckStageDeals(stage);
-        CheckStageTrucks(stage, StageBoxesOf(stage));
+        CheckStageTrucks(stage, CheckedStageBoxes(stage));
     }
 }
 
@@ -91,7 +92,7 @@ void Board::CheckStageDeals(size_t stage) const {
     }
 }
 
-Board::StageBoxes Board::StageBoxesOf(size_t stage) const {
+Board::StageBoxes Board::CheckedStageBoxes(size_t stage) const {
     const std::string name = "stage " + std::to_string(stage + 1);
     StageBoxes boxes;
     for (const ColorType color : boxController->BoxStages()[stage].ColorInStage) {

@@ -1,4 +1,5 @@
 // The board's blasts: the bombs and rockets that clear part of it between stages, and the dynamite power-up.
+
 #include <algorithm>
 #include <vector>
 
@@ -67,7 +68,7 @@ float Board::HandleOnClearStage(int finishedStage) {
     } else if (finishedStage == 1) {
         maxDuration = RocketClear(w, l);
     }
-    const float duration = maxDuration + REFILL_SECONDS;
+    const float duration = maxDuration + refillSeconds;
     FillBoard(duration);
     return duration;
 }
@@ -215,7 +216,7 @@ void Board::UsePowerUpDynamite() {
         HapticManager::TryPlayFlashHaptic(HapticTypes::MediumImpact);
         PlayEffect(this, FXPooling::FX::ROUND_EXPLOSION, blast, size / dynamiteEffectDivisor);
     });
-    FillBoard(REFILL_SECONDS);
+    FillBoard(refillSeconds);
     GameEventHandler::Invoke(PowerUpEventCode::OnUsePowerUp, {PowerUpType::DYNAMITE});
 }
 

@@ -1,3 +1,6 @@
+// How a scroll view answers drags and the wheel, moves on its own, and keeps its scrollbars in step. Where
+// its content may rest is in ScrollViewTravel.cpp.
+
 #include "engine/ui/controls/ScrollView.h"
 
 #include "engine/base/Numbers.h"
@@ -9,8 +12,6 @@
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/layout/Layout.h"
 
-// How a scroll view answers drags and the wheel, moves on its own, and keeps its scrollbars in step. Where
-// its content may rest is in ScrollViewTravel.cpp.
 namespace Engine {
 namespace {
 

@@ -1,9 +1,10 @@
+// Where a scroll view's content may rest, and how its position reads as a fraction of that travel. The
+// dragging, gliding and reporting are in ScrollView.cpp.
+
 #include "engine/base/Numbers.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
 
-// Where a scroll view's content may rest, and how its position reads as a fraction of that travel. The
-// dragging, gliding and reporting are in ScrollView.cpp.
 namespace Engine {
 namespace {
 

@@ -197,6 +197,23 @@ TEST_F(LayoutTest, AGroupFollowsItsChildren) {
     game.Step();
 }
 
+// An element that ignores layout keeps its authored place among laid-out siblings, until it is switched off.
+TEST_F(LayoutTest, AnElementThatIgnoresLayoutKeepsItsOwnPlace) {
+    const Ref<SceneObject> row = game.Spawn(R"(
+        rect: {size: [1000, 100]}
+        components: [HorizontalLayoutGroup]
+        children:
+          - {name: A, rect: {size: [10, 10]}}
+          - {name: B, rect: {size: [20, 20]}, components: [LayoutElement: {ignoreLayout: true}]}
+          - {name: C, rect: {size: [10, 10]}})");
+    game.Step();
+    EXPECT_EQ(Places(row), "0,0 10x10 | 490,40 20x20 | 10,0 10x10");
+
+    row->Find("B")->GetComponent<LayoutElement>()->SetEnabled(false);
+    game.Step();
+    EXPECT_EQ(Places(row), "0,0 10x10 | 10,0 20x20 | 30,0 10x10");
+}
+
 TEST_F(LayoutTest, AGroupBehindAPlainRectangleIsSettledInTheSameFrame) {
     const Ref<SceneObject> list = game.Spawn(R"(
         rect: {size: [400, 100]}
